@@ -1,0 +1,90 @@
+#pragma once
+
+// The chromatic note column right of the pictures: 23 rows from the low C at the bottom up to the A sharp
+// of the octave above, and the column markers standing in front of the rows of switchable notes.
+
+#include "knopfkarte.h"
+#include "ton.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace konzertina {
+
+inline constexpr int anzahlZeilen = 23;
+inline constexpr int zeilenLinks = 592;
+inline constexpr Groesse zeilenGroesse{50, 20};
+inline constexpr int spaltenMarkerLinks = 565;
+
+// Row 0 (low C) has its top at 465; each row above it stands 20 pixels higher.
+constexpr int zeilenOben(int zeile) { return 465 - 20 * zeile; }
+
+enum class Oktave : std::uint8_t { Tief, Hoch };
+
+// The low octave holds rows 0 to 11: row k there is the root k semitones above C.
+constexpr Oktave oktaveDerZeile(int zeile) { return zeile < anzahlGrundtoene ? Oktave::Tief : Oktave::Hoch; }
+
+struct Zeile {
+    std::string_view control;        // object name of the button or panel
+    std::optional<TTon> ton;         // the note a click switches; none for the blank panels of the sharps
+    std::string_view spaltenMarker;  // name of the column marker in front of the row; empty for blank panels
+};
+
+inline constexpr std::array<Zeile, anzahlZeilen> notenSpalte{{
+    {"C1_Button", TTon::C, "C_KnopfN"},       // 0
+    {"Cis_Panel", std::nullopt, ""},          // 1
+    {"D1_Button1", TTon::D, "D_KnopfN"},      // 2
+    {"Dis_Panel", std::nullopt, ""},          // 3
+    {"E1_Button", TTon::E, "E_KnopfN"},       // 4
+    {"F1_Button", TTon::F, "F_KnopfN"},       // 5
+    {"Fis1_Button", TTon::Fis, "Fis_KnopfN"}, // 6
+    {"G1_Button", TTon::G, "G_KnopfN"},       // 7
+    {"Panel1", std::nullopt, ""},             // 8
+    {"A_Button", TTon::A, "A_KnopfN"},        // 9
+    {"Ais_Panel", std::nullopt, ""},          // 10
+    {"H1_Button", TTon::H, "H_KnopfN"},       // 11
+    {"C2Button", TTon::C, "C_KnopfH"},        // 12
+    {"Panel3", std::nullopt, ""},             // 13
+    {"Button3", TTon::D, "D_KnopfH"},         // 14
+    {"Panel4", std::nullopt, ""},             // 15
+    {"Button4", TTon::E, "E_KnopfH"},         // 16
+    {"Button5", TTon::F, "F_KnopfH"},         // 17
+    {"Button6", TTon::Fis, "Fis_KnopfH"},     // 18
+    {"G2_Button", TTon::G, "G_KnopfH"},       // 19
+    {"Panel5", std::nullopt, ""},             // 20
+    {"Button8", TTon::A, "A_KnopfH"},         // 21
+    {"Panel6", std::nullopt, ""},             // 22
+}};
+
+constexpr bool istNotenTaste(int zeile) { return notenSpalte[static_cast<std::size_t>(zeile)].ton.has_value(); }
+
+// The root a dropped root label sets: only the twelve rows of the low octave accept it.
+constexpr std::optional<TGrundton> grundtonBeimAblegen(int zeile) {
+    if (zeile < 0 || oktaveDerZeile(zeile) != Oktave::Tief) {
+        return std::nullopt;
+    }
+    return grundtonAusHalbton(zeile);
+}
+
+// The row of a note in an octave; H has a low row only.
+constexpr std::optional<int> zeileVon(TTon ton, Oktave oktave) {
+    for (int r = 0; r < anzahlZeilen; ++r) {
+        if (notenSpalte[static_cast<std::size_t>(r)].ton == ton && oktaveDerZeile(r) == oktave) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+// Per note: the bar's top at or below which the high column marker is the one beside the bar.
+// H has a single column marker and needs no threshold.
+inline constexpr std::array<std::optional<int>, anzahlToene> oktavSchwelle{240, 200, 160, 140,
+                                                                          120, 100, 60,  std::nullopt};
+
+constexpr Oktave oktaveFuerBalken(TTon ton, int balkenOben) {
+    const auto schwelle = oktavSchwelle[static_cast<std::size_t>(index(ton))];
+    return schwelle && balkenOben <= *schwelle ? Oktave::Hoch : Oktave::Tief;
+}
+
+} // namespace konzertina

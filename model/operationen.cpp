@@ -1,0 +1,58 @@
+#include "operationen.h"
+
+namespace konzertina {
+
+namespace {
+
+void setzen(Zustand& z, int index, bool sehen, Neuzeichnen& n) {
+    z.sehen[static_cast<std::size_t>(index)] = sehen;
+    n.markerNeuZeichnen(index);
+}
+
+} // namespace
+
+void Umschalten(Zustand& z, int index, Neuzeichnen& n) { setzen(z, index, !z.istSichtbar(index), n); }
+
+void TonUmschalten(Zustand& z, TTon ton, Neuzeichnen& n) {
+    if (auto spalte = spaltenMarkerIndex(ton, oktaveFuerBalken(ton, z.balkenOben))) {
+        Umschalten(z, *spalte, n);
+    }
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        if (marker(i).ton == ton) {
+            Umschalten(z, i, n);
+        }
+    }
+}
+
+void ResetButtonClick(Zustand& z, Neuzeichnen& n) {
+    z.sehen.fill(false);
+    for (int i = 0; i < anzahlSpaltenMarker; ++i) {
+        n.markerNeuZeichnen(i);
+    }
+    for (TBild b : alleBilder) {
+        n.bildNeuZeichnen(b);
+    }
+}
+
+void GrundtonSetzen(Zustand& z, TGrundton grundton, Neuzeichnen& n) {
+    const int oben = balkenOben(grundton);
+    if (z.balkenOben == oben) {
+        return;
+    }
+    z.balkenOben = oben;
+    n.balkenNeuZeichnen(oben);
+}
+
+void BalkenAbgleich(Zustand& z, Neuzeichnen& n) {
+    for (int j = 0; j < anzahlSpaltenMarker; ++j) {
+        if (!z.istSichtbar(j) || imBalken(marker(j).pos.y, z.balkenOben)) {
+            continue;
+        }
+        setzen(z, j, false, n);
+        if (auto partner = oktavPartner(j)) {
+            setzen(z, *partner, true, n);
+        }
+    }
+}
+
+} // namespace konzertina

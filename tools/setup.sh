@@ -1,0 +1,43 @@
+# Shared by start.sh and test.sh: installs the Debian packages the build and the tests need, then
+# configures and builds the project. Source it; do not run it.
+
+konzertina_pakete=(
+    cmake g++ make pkg-config
+    qt6-base-dev libgl-dev
+    libturbojpeg0-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-utils imagemagick
+    fonts-dejavu-core
+    desktop-file-utils appstream
+)
+
+konzertina_pakete_installieren() {
+    local fehlend=()
+    local p
+    for p in "${konzertina_pakete[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            fehlend+=("$p")
+        fi
+    done
+    if [ "${#fehlend[@]}" -eq 0 ]; then
+        return 0
+    fi
+    echo "Installiere fehlende Pakete: ${fehlend[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+# konzertina_bauen PRESET: configures and builds into the preset's folder.
+konzertina_bauen() {
+    local preset="$1"
+    local werror=OFF
+    if [ "${CI:-}" = "true" ]; then
+        werror=ON
+    fi
+    cmake --preset "$preset" -DKONZERTINA_WERROR="$werror"
+    cmake --build --preset "$preset" -j "$(nproc)"
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and runs the whole test suite.
+# Usage: tools/test.sh [dev|asan]   (default: dev)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/setup.sh
+preset="${1:-dev}"
+konzertina_pakete_installieren
+konzertina_bauen "$preset"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+ctest --preset "$preset" --output-on-failure -j "$(nproc)"
