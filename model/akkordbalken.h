@@ -20,10 +20,14 @@ inline constexpr std::string_view balkenHinweis = "Akkordbalken";
 // eleven rows above it. A marker with top y is beside the bar when top <= y < top + balkenSpanne.
 inline constexpr int balkenSpanne = 239;
 
-constexpr bool imBalken(int y, int balkenOben) { return balkenOben <= y && y < balkenOben + balkenSpanne; }
+constexpr bool imBalken(int y, int balkenOben) {
+    return balkenOben <= y && y < balkenOben + balkenSpanne;
+}
 
 // The bar's top that puts the root label beside the root's row of the low octave.
-constexpr int balkenOben(TGrundton g) { return 245 - 20 * halbton(g); }
+constexpr int balkenOben(TGrundton g) {
+    return 245 - 20 * halbton(g);
+}
 
 constexpr bool istGrundtonPlatz(int oben) {
     for (int k = 0; k < anzahlGrundtoene; ++k) {

@@ -31,7 +31,7 @@ inline constexpr int markerKante = 21;
 enum class TBild : std::uint8_t { KonzLiDr, KonzReDr, KonzLiZu, KonzReZu };
 inline constexpr int anzahlBilder = 4;
 inline constexpr std::array<TBild, anzahlBilder> alleBilder{TBild::KonzLiDr, TBild::KonzReDr, TBild::KonzLiZu,
-                                                           TBild::KonzReZu};
+                                                            TBild::KonzReZu};
 
 // Each picture is stretched to a square of this side on screen.
 inline constexpr int bildKante = 250;
@@ -50,7 +50,9 @@ inline constexpr std::array<BildDaten, anzahlBilder> bildTabelle{{
     {"KonzReZu", TSeite::Rechts, TBalgrichtung::Zug, {304, 272}},
 }};
 
-constexpr const BildDaten& daten(TBild b) { return bildTabelle[static_cast<std::size_t>(b)]; }
+constexpr const BildDaten& daten(TBild b) {
+    return bildTabelle[static_cast<std::size_t>(b)];
+}
 
 constexpr TBild bildVon(TSeite s, TBalgrichtung r) {
     if (s == TSeite::Links) {
@@ -60,7 +62,9 @@ constexpr TBild bildVon(TSeite s, TBalgrichtung r) {
 }
 
 // Pixel size of the photograph of each end, before stretching.
-constexpr Groesse quellGroesse(TSeite s) { return s == TSeite::Links ? Groesse{556, 511} : Groesse{552, 538}; }
+constexpr Groesse quellGroesse(TSeite s) {
+    return s == TSeite::Links ? Groesse{556, 511} : Groesse{552, 538};
+}
 
 // ---- The button map ---------------------------------------------------------------------------------
 

@@ -38,7 +38,10 @@ namespace detail {
 
 constexpr Marker spaltenMarker(int zeile) {
     const Zeile& z = notenSpalte[static_cast<std::size_t>(zeile)];
-    return {z.spaltenMarker, *z.ton, daten(*z.ton).beschriftung, {spaltenMarkerLinks, zeilenOben(zeile)},
+    return {z.spaltenMarker,
+            *z.ton,
+            daten(*z.ton).beschriftung,
+            {spaltenMarkerLinks, zeilenOben(zeile)},
             MarkerArt::Spalte};
 }
 
@@ -76,7 +79,9 @@ constexpr std::array<Marker, anzahlMarker> baueKnopfListe() {
 
 inline constexpr std::array<Marker, anzahlMarker> KnopfListe = detail::baueKnopfListe();
 
-constexpr const Marker& marker(int index) { return KnopfListe[static_cast<std::size_t>(index)]; }
+constexpr const Marker& marker(int index) {
+    return KnopfListe[static_cast<std::size_t>(index)];
+}
 
 constexpr std::optional<int> markerIndex(std::string_view name) {
     for (int i = 0; i < anzahlMarker; ++i) {

@@ -18,17 +18,21 @@ inline constexpr Groesse zeilenGroesse{50, 20};
 inline constexpr int spaltenMarkerLinks = 565;
 
 // Row 0 (low C) has its top at 465; each row above it stands 20 pixels higher.
-constexpr int zeilenOben(int zeile) { return 465 - 20 * zeile; }
+constexpr int zeilenOben(int zeile) {
+    return 465 - 20 * zeile;
+}
 
 enum class Oktave : std::uint8_t { Tief, Hoch };
 
 // The low octave holds rows 0 to 11: row k there is the root k semitones above C.
-constexpr Oktave oktaveDerZeile(int zeile) { return zeile < anzahlGrundtoene ? Oktave::Tief : Oktave::Hoch; }
+constexpr Oktave oktaveDerZeile(int zeile) {
+    return zeile < anzahlGrundtoene ? Oktave::Tief : Oktave::Hoch;
+}
 
 struct Zeile {
-    std::string_view control;        // object name of the button or panel
-    std::optional<TTon> ton;         // the note a click switches; none for the blank panels of the sharps
-    std::string_view spaltenMarker;  // name of the column marker in front of the row; empty for blank panels
+    std::string_view control;       // object name of the button or panel
+    std::optional<TTon> ton;        // the note a click switches; none for the blank panels of the sharps
+    std::string_view spaltenMarker; // name of the column marker in front of the row; empty for blank panels
 };
 
 inline constexpr std::array<Zeile, anzahlZeilen> notenSpalte{{
@@ -57,7 +61,9 @@ inline constexpr std::array<Zeile, anzahlZeilen> notenSpalte{{
     {"Panel6", std::nullopt, ""},             // 22
 }};
 
-constexpr bool istNotenTaste(int zeile) { return notenSpalte[static_cast<std::size_t>(zeile)].ton.has_value(); }
+constexpr bool istNotenTaste(int zeile) {
+    return notenSpalte[static_cast<std::size_t>(zeile)].ton.has_value();
+}
 
 // The root a dropped root label sets: only the twelve rows of the low octave accept it.
 constexpr std::optional<TGrundton> grundtonBeimAblegen(int zeile) {
@@ -80,7 +86,7 @@ constexpr std::optional<int> zeileVon(TTon ton, Oktave oktave) {
 // Per note: the bar's top at or below which the high column marker is the one beside the bar.
 // H has a single column marker and needs no threshold.
 inline constexpr std::array<std::optional<int>, anzahlToene> oktavSchwelle{240, 200, 160, 140,
-                                                                          120, 100, 60,  std::nullopt};
+                                                                           120, 100, 60,  std::nullopt};
 
 constexpr Oktave oktaveFuerBalken(TTon ton, int balkenOben) {
     const auto schwelle = oktavSchwelle[static_cast<std::size_t>(index(ton))];

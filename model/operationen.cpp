@@ -11,7 +11,9 @@ void setzen(Zustand& z, int index, bool sehen, Neuzeichnen& n) {
 
 } // namespace
 
-void Umschalten(Zustand& z, int index, Neuzeichnen& n) { setzen(z, index, !z.istSichtbar(index), n); }
+void Umschalten(Zustand& z, int index, Neuzeichnen& n) {
+    setzen(z, index, !z.istSichtbar(index), n);
+}
 
 void TonUmschalten(Zustand& z, TTon ton, Neuzeichnen& n) {
     if (auto spalte = spaltenMarkerIndex(ton, oktaveFuerBalken(ton, z.balkenOben))) {

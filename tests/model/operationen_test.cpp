@@ -1,1 +1,203 @@
+// Switching notes, clearing, placing the chord bar and keeping lit column markers beside it, with the
+// redraw requests each operation makes.
+
+#include "aufzeichnung.h"
+#include "operationen.h"
+#include "tasten.h"
+
 #include <gtest/gtest.h>
+#include <string>
+
+namespace konzertina {
+namespace {
+
+using Namen = std::vector<std::string_view>;
+
+class Operationen : public ::testing::Test {
+protected:
+    Zustand z;
+    Aufzeichnung n;
+
+    void tippen(std::u32string_view zeichen) {
+        for (char32_t c : zeichen) {
+            FormKeyPress(z, c, n);
+        }
+    }
+    void grundton(TGrundton g) {
+        GrundtonSetzen(z, g, n);
+        BalkenAbgleich(z, n);
+    }
+};
+
+TEST_F(Operationen, WegEinesEreignisses) {
+    tippen(U"d");
+    EXPECT_EQ(n.anfragen, (std::vector{M("D_KnopfH"), M("D1_Knopf"), M("D2_Knopf"), M("D3_Knopf"),
+                                       M("D4_Knopf"), M("D5_Knopf"), M("D6_Knopf")}));
+    EXPECT_EQ(leuchtend(z),
+              (Namen{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf", "D4_Knopf", "D5_Knopf", "D6_Knopf"}));
+
+    n.anfragen.clear();
+    tippen(U"D");
+    EXPECT_EQ(z.balkenOben, 205);
+    EXPECT_EQ(n.anfragen, (std::vector{Balken(205), M("D_KnopfH"), M("D_KnopfN")}));
+    EXPECT_EQ(leuchtend(z).front(), "D_KnopfN");
+    EXPECT_FALSE(z.istSichtbar(*markerIndex("D_KnopfH")));
+}
+
+TEST_F(Operationen, ZweimalSchaltenLaesstAllesDunkel) {
+    for (TTon ton : alleToene) {
+        TonUmschalten(z, ton, n);
+        EXPECT_FALSE(leuchtend(z).empty());
+        TonUmschalten(z, ton, n);
+        EXPECT_TRUE(leuchtend(z).empty()) << daten(ton).name;
+    }
+}
+
+TEST_F(Operationen, SchaltenWaehltDenSpaltenMarkerNachDemBalken) {
+    struct Fall {
+        int balkenOben;
+        TTon ton;
+        std::string_view spaltenMarker;
+    };
+    const Fall faelle[] = {
+        {183, TTon::C, "C_KnopfH"}, {183, TTon::D, "D_KnopfH"},     {183, TTon::E, "E_KnopfN"},
+        {183, TTon::F, "F_KnopfN"}, {183, TTon::Fis, "Fis_KnopfN"}, {183, TTon::G, "G_KnopfN"},
+        {183, TTon::A, "A_KnopfN"}, {183, TTon::H, "H_KnopfN"},     {245, TTon::C, "C_KnopfN"},
+        {225, TTon::C, "C_KnopfH"}, {25, TTon::H, "H_KnopfN"},      {245, TTon::H, "H_KnopfN"},
+        {25, TTon::A, "A_KnopfH"},  {65, TTon::A, "A_KnopfN"},      {165, TTon::E, "E_KnopfN"},
+        {145, TTon::E, "E_KnopfH"},
+    };
+    for (const Fall& f : faelle) {
+        Zustand frisch;
+        frisch.balkenOben = f.balkenOben;
+        Aufzeichnung a;
+        TonUmschalten(frisch, f.ton, a);
+        SCOPED_TRACE(std::to_string(f.balkenOben) + " " + std::string(daten(f.ton).name));
+        ASSERT_FALSE(a.anfragen.empty());
+        EXPECT_EQ(a.anfragen.front(), M(f.spaltenMarker));
+        EXPECT_EQ(leuchtend(frisch).front(), f.spaltenMarker);
+    }
+}
+
+TEST_F(Operationen, FisUndGSchaltenAlleIhreKnoepfe) {
+    TonUmschalten(z, TTon::Fis, n);
+    EXPECT_EQ(n.anfragen, (std::vector{M("Fis_KnopfN"), M("Fis1_Knopf"), M("Fis2_Knopf"), M("Fis3_Knopf")}));
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        if (marker(i).ton == TTon::Fis) {
+            EXPECT_EQ(marker(i).balg, TBalgrichtung::Zug) << marker(i).name;
+        }
+    }
+
+    // The three low G's light together with every other G.
+    TonUmschalten(z, TTon::G, n);
+    int tiefeG = 0;
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        if (marker(i).ton == TTon::G) {
+            EXPECT_TRUE(z.istSichtbar(i)) << marker(i).name;
+            tiefeG += marker(i).tonText == "''G";
+        }
+    }
+    EXPECT_EQ(tiefeG, 3);
+}
+
+TEST_F(Operationen, UmschaltenKipptNurDenEinenMarker) {
+    const int i = *markerIndex("E4_Knopf");
+    Umschalten(z, i, n);
+    EXPECT_EQ(leuchtend(z), Namen{"E4_Knopf"});
+    Umschalten(z, i, n);
+    EXPECT_TRUE(leuchtend(z).empty());
+    EXPECT_EQ(n.anfragen, (std::vector{M(i), M(i)}));
+}
+
+TEST_F(Operationen, LoeschenMachtAllesDunkelUndLaesstDenBalken) {
+    std::vector<Anfrage> erwartet;
+    for (int i = 0; i < anzahlSpaltenMarker; ++i) {
+        erwartet.push_back(M(i));
+    }
+    for (TBild b : {TBild::KonzLiDr, TBild::KonzReDr, TBild::KonzLiZu, TBild::KonzReZu}) {
+        erwartet.push_back(B(b));
+    }
+
+    // Clearing when nothing is lit makes the same requests and changes nothing.
+    ResetButtonClick(z, n);
+    EXPECT_EQ(n.anfragen, erwartet);
+    EXPECT_TRUE(leuchtend(z).empty());
+
+    tippen(U"cdefgah#G");
+    ASSERT_EQ(z.balkenOben, 105);
+    n.anfragen.clear();
+    ResetButtonClick(z, n);
+    EXPECT_EQ(n.anfragen, erwartet);
+    EXPECT_TRUE(leuchtend(z).empty());
+    EXPECT_EQ(z.balkenOben, 105);
+}
+
+TEST_F(Operationen, GrundtonSetzenBewegtNurDenBalken) {
+    tippen(U"d");
+    n.anfragen.clear();
+    GrundtonSetzen(z, TGrundton::Gis, n);
+    EXPECT_EQ(z.balkenOben, 85);
+    EXPECT_EQ(n.anfragen, std::vector{Balken(85)});
+    // The same place again changes nothing and asks for nothing.
+    GrundtonSetzen(z, TGrundton::Gis, n);
+    EXPECT_EQ(n.anfragen.size(), 1u);
+    EXPECT_TRUE(z.istSichtbar(*markerIndex("D_KnopfH")));
+}
+
+TEST_F(Operationen, BalkenAbgleichFolgtDemBalken) {
+    tippen(U"d");
+    grundton(TGrundton::D);
+    EXPECT_TRUE(z.istSichtbar(*markerIndex("D_KnopfN")));
+    EXPECT_FALSE(z.istSichtbar(*markerIndex("D_KnopfH")));
+    grundton(TGrundton::H);
+    EXPECT_TRUE(z.istSichtbar(*markerIndex("D_KnopfH")));
+    EXPECT_FALSE(z.istSichtbar(*markerIndex("D_KnopfN")));
+
+    // Dark notes stay dark; instrument markers are never touched.
+    const auto vorher = z.sehen;
+    grundton(TGrundton::C);
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        EXPECT_EQ(z.istSichtbar(i), vorher[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(leuchtend(z).front(), "D_KnopfN");
+    EXPECT_EQ(std::count(z.sehen.begin(), z.sehen.begin() + anzahlSpaltenMarker, true), 1);
+}
+
+TEST_F(Operationen, BalkenAbgleichGehtDieSpaltenMarkerDerReiheNachDurch) {
+    // Root H: the seven high column markers and H_KnopfN stand beside the bar.
+    grundton(TGrundton::H);
+    tippen(U"cgah");
+    n.anfragen.clear();
+    grundton(TGrundton::C);
+    EXPECT_EQ(n.anfragen, (std::vector{Balken(245), M("C_KnopfH"), M("C_KnopfN"), M("G_KnopfH"),
+                                       M("G_KnopfN"), M("A_KnopfH"), M("A_KnopfN")}));
+    // H_KnopfN lies inside every span that can occur and stays lit.
+    EXPECT_TRUE(z.istSichtbar(*markerIndex("H_KnopfN")));
+
+    // A low marker moved up is visited next and, now inside the span, left alone.
+    n.anfragen.clear();
+    grundton(TGrundton::H);
+    EXPECT_EQ(n.anfragen, (std::vector{Balken(25), M("C_KnopfN"), M("C_KnopfH"), M("G_KnopfN"), M("G_KnopfH"),
+                                       M("A_KnopfN"), M("A_KnopfH")}));
+}
+
+TEST_F(Operationen, BalkenAbgleichAufDemselbenPlatzAendertNichts) {
+    tippen(U"cdefgah#D");
+    const auto vorher = z.sehen;
+    n.anfragen.clear();
+    tippen(U"D");
+    EXPECT_TRUE(n.anfragen.empty());
+    EXPECT_EQ(z.sehen, vorher);
+}
+
+TEST_F(Operationen, ApostrophSetztFisUndHoltDasLichtNachUnten) {
+    tippen(U"H#");
+    ASSERT_TRUE(z.istSichtbar(*markerIndex("Fis_KnopfH")));
+    tippen(U"'");
+    EXPECT_EQ(z.balkenOben, 125);
+    EXPECT_TRUE(z.istSichtbar(*markerIndex("Fis_KnopfN")));
+    EXPECT_FALSE(z.istSichtbar(*markerIndex("Fis_KnopfH")));
+}
+
+} // namespace
+} // namespace konzertina
