@@ -26,7 +26,8 @@ struct JpegErgebnis {
 
 // Decodes `daten`, whose full size must be `erwartet`. With `mindestens` set, decodes at the smallest of
 // libjpeg-turbo's scaling factors that is still at least that large in both directions (cheaper when the
-// picture is shown small); otherwise at full size.
+// picture is shown small), but never above full size; otherwise at full size. Damaged data (truncated,
+// corrupt, not a JPEG) is a failure even where libjpeg would only warn.
 JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
                             std::optional<Groesse> mindestens = std::nullopt);
 

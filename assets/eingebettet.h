@@ -1,0 +1,22 @@
+#pragma once
+
+// The files compiled into the program as Qt resources: where they are, and their bytes.
+
+#include "ton.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace konzertina {
+
+// ":/konzertina-links.jpg" or ":/konzertina-rechts.jpg".
+QString endeBildPfad(TSeite seite);
+
+// ":/icon-32.png" (the 16-colour window icon), and 48, 64, 128 and 256 for the desktop.
+QString symbolPfad(int kante);
+
+// The bytes of a compiled-in file; empty when the program holds none by that path.
+std::vector<std::uint8_t> eingebetteteDaten(const QString& pfad);
+
+} // namespace konzertina

@@ -1,0 +1,174 @@
+// The decoder on good and bad input: bad input gives a message, never a crash (the sanitizer build runs
+// these too), and the scaled decode picks the smallest factor that is large enough.
+
+#include "jpegschreiben.h"
+#include "knopfpruefung.h"
+#include "ressourcen.h"
+
+#include <QImage>
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace konzertina::test {
+namespace {
+
+std::vector<std::uint8_t> zufallsBytes(std::size_t anzahl, std::uint32_t saat) {
+    std::mt19937 zufall(saat);
+    std::vector<std::uint8_t> bytes(anzahl);
+    for (auto& b : bytes) {
+        b = static_cast<std::uint8_t>(zufall() & 0xFFU);
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> linkesBild() {
+    return endeBildDaten(TSeite::Links);
+}
+
+void erwarteFehler(const JpegErgebnis& e) {
+    EXPECT_FALSE(e.bild);
+    EXPECT_FALSE(e.fehler.empty());
+}
+
+struct Kaputt {
+    const char* name;
+    std::vector<std::uint8_t> daten;
+};
+
+class KaputteDaten : public testing::TestWithParam<Kaputt> {};
+
+TEST_P(KaputteDaten, GebenEinenFehler) {
+    erwarteFehler(jpegDekodieren(GetParam().daten, quellGroesse(TSeite::Links)));
+}
+
+std::vector<std::uint8_t> abgeschnitten(std::size_t bleiben) {
+    std::vector<std::uint8_t> d = linkesBild();
+    d.resize(std::min(bleiben, d.size()));
+    return d;
+}
+
+std::vector<std::uint8_t> abgeschnittenVorEnde(std::size_t weg) {
+    std::vector<std::uint8_t> d = linkesBild();
+    d.resize(d.size() - std::min(weg, d.size()));
+    return d;
+}
+
+std::vector<std::uint8_t> kopfUndZufall() {
+    std::vector<std::uint8_t> d = linkesBild();
+    const std::vector<std::uint8_t> zufall = zufallsBytes(d.size() / 2, 7);
+    std::copy(zufall.begin(), zufall.end(), d.begin() + static_cast<std::ptrdiff_t>(d.size() / 2));
+    return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KaputteDaten,
+    testing::Values(Kaputt{"leer", {}}, Kaputt{"ein_byte", {0xFF}}, Kaputt{"nur_anfangsmarke", {0xFF, 0xD8}},
+                    Kaputt{"zufall", zufallsBytes(4096, 1)},
+                    Kaputt{"anfangsmarke_dann_zufall",
+                           [] {
+                               auto d = zufallsBytes(4096, 2);
+                               d[0] = 0xFF;
+                               d[1] = 0xD8;
+                               return d;
+                           }()},
+                    Kaputt{"segmentlaenge_null", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x00, 0xFF, 0xC0}},
+                    Kaputt{"bilddaten_ohne_bildkopf", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}},
+                    Kaputt{"png_statt_jpeg", eingebetteteDaten(symbolPfad(32))},
+                    Kaputt{"abgeschnitten_im_kopf", abgeschnitten(100)},
+                    Kaputt{"abgeschnitten_in_der_mitte", abgeschnitten(linkesBild().size() / 2)},
+                    Kaputt{"ohne_die_letzten_zwei_bytes", abgeschnittenVorEnde(2)},
+                    Kaputt{"zweite_haelfte_zufall", kopfUndZufall()}),
+    [](const testing::TestParamInfo<Kaputt>& info) { return std::string(info.param.name); });
+
+TEST(Dekoder, FalscheGroesseNenntBeideGroessen) {
+    // The right-hand end's picture where the left-hand end's size is expected.
+    const JpegErgebnis e = jpegDekodieren(endeBildDaten(TSeite::Rechts), quellGroesse(TSeite::Links));
+    erwarteFehler(e);
+    EXPECT_NE(e.fehler.find("552 x 538"), std::string::npos) << e.fehler;
+    EXPECT_NE(e.fehler.find("556 x 511"), std::string::npos) << e.fehler;
+}
+
+// Every single-byte change and every cut of a real file ends in a picture or a message, never a crash.
+TEST(Dekoder, UebersteheBeschaedigteBilder) {
+    const std::vector<std::uint8_t> heil = linkesBild();
+    ASSERT_FALSE(heil.empty());
+    std::mt19937 zufall(3);
+    for (int runde = 0; runde < 150; ++runde) {
+        std::vector<std::uint8_t> d = heil;
+        const int stellen = 1 + runde % 4;
+        for (int i = 0; i < stellen; ++i) {
+            // Mostly the headers, where a wrong byte leads furthest astray.
+            const std::size_t bereich = runde % 2 == 0 ? std::min<std::size_t>(d.size(), 700) : d.size();
+            d[zufall() % bereich] = static_cast<std::uint8_t>(zufall() & 0xFFU);
+        }
+        if (runde % 3 == 0) {
+            d.resize(zufall() % d.size());
+        }
+        const JpegErgebnis e = jpegDekodieren(d, quellGroesse(TSeite::Links), Groesse{100, 100});
+        EXPECT_NE(static_cast<bool>(e.bild), !e.fehler.empty()) << "Runde " << runde;
+        if (e.bild) {
+            EXPECT_EQ(e.bild->rgb.size(),
+                      static_cast<std::size_t>(e.bild->groesse.breite * e.bild->groesse.hoehe * 3));
+        }
+    }
+}
+
+TEST(Dekoder, ErkenntProgressiveDateien) {
+    QImage bild(64, 48, QImage::Format_RGB32);
+    bild.fill(QColor(200, 120, 40));
+    for (bool progressiv : {false, true}) {
+        const bilder::JpegDatei jpeg = bilder::jpegKodieren(bild, 90, progressiv);
+        ASSERT_FALSE(jpeg.daten.empty()) << jpeg.fehler;
+        const JpegErgebnis e = jpegDekodieren(jpeg.daten, {64, 48});
+        ASSERT_TRUE(e.bild) << e.fehler;
+        EXPECT_EQ(e.progressiv, progressiv);
+        // The middle pixel keeps its colour, give or take the compression.
+        const std::size_t i = (24 * 64 + 32) * 3;
+        EXPECT_NEAR(e.bild->rgb[i], 200, 4);
+        EXPECT_NEAR(e.bild->rgb[i + 1], 120, 4);
+        EXPECT_NEAR(e.bild->rgb[i + 2], 40, 4);
+    }
+}
+
+struct Skalierung {
+    const char* name;
+    TSeite seite;
+    std::optional<Groesse> mindestens;
+    Groesse ergebnis;
+};
+
+class SkalierteDekodierung : public testing::TestWithParam<Skalierung> {};
+
+// libjpeg-turbo scales by n/8; a scaled side is rounded up.
+TEST_P(SkalierteDekodierung, NimmtDenKleinstenAusreichendenFaktor) {
+    const Skalierung& fall = GetParam();
+    const JpegErgebnis e =
+        jpegDekodieren(endeBildDaten(fall.seite), quellGroesse(fall.seite), fall.mindestens);
+    ASSERT_TRUE(e.bild) << e.fehler;
+    EXPECT_EQ(e.bild->groesse, fall.ergebnis);
+    EXPECT_EQ(e.bild->rgb.size(), static_cast<std::size_t>(fall.ergebnis.breite * fall.ergebnis.hoehe * 3));
+    // Scaled down no further than the screen shows it, the picture still has its buttons under the markers.
+    if (fall.ergebnis.breite >= bildKante && fall.ergebnis.hoehe >= bildKante) {
+        EXPECT_EQ(markerNebenKnopf(*e.bild, fall.seite), std::vector<std::string_view>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SkalierteDekodierung,
+    testing::Values(
+        Skalierung{"ohne_wunsch_voll", TSeite::Links, std::nullopt, {556, 511}},
+        Skalierung{"kleinster_faktor", TSeite::Links, Groesse{1, 1}, {70, 64}},
+        Skalierung{"viertel", TSeite::Links, Groesse{130, 128}, {139, 128}},
+        Skalierung{"bildschirmgroesse_halb", TSeite::Links, Groesse{250, 250}, {278, 256}},
+        Skalierung{"hoehe_erzwingt_fuenf_achtel", TSeite::Links, Groesse{250, 257}, {348, 320}},
+        Skalierung{"breite_erzwingt_fuenf_achtel", TSeite::Links, Groesse{279, 100}, {348, 320}},
+        Skalierung{"rechts_reicht_halb", TSeite::Rechts, Groesse{260, 260}, {276, 269}},
+        Skalierung{"rechts_knapp_ueber_sieben_achtel", TSeite::Rechts, Groesse{484, 400}, {552, 538}},
+        Skalierung{"doppelte_bildschirmgroesse_voll", TSeite::Rechts, Groesse{500, 500}, {552, 538}},
+        Skalierung{"groesser_als_das_bild_bleibt_voll", TSeite::Links, Groesse{2000, 2000}, {556, 511}}),
+    [](const testing::TestParamInfo<Skalierung>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace konzertina::test
