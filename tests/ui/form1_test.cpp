@@ -1,0 +1,386 @@
+// The main window: which note each button switches and which root each drop sets, the drag of the root
+// label, the keyboard, tooltips, repainting and the fit of every caption.
+
+#include "KnopfNeu.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "hilfen.h"
+#include "inhalt.h"
+#include "ziehvorgang.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+using namespace konzertina;
+using konzertina::test::leuchtende;
+
+namespace {
+
+constexpr int balkenStart = 183;
+
+enum class Ende { AufZiel, Daneben, Escape, FensterWechsel };
+
+// A picture with detail in every pixel, so that any leftover of a marker shows.
+QImage testbild() {
+    QImage bild(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            bild.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
+        }
+    }
+    return bild;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ende)
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> hilfe;
+    std::unique_ptr<TForm1> form;
+
+    template <class T = QWidget>
+    T* kind(const QString& name) const {
+        return form->findChild<T*>(name);
+    }
+    QWidget* balken() const { return kind(QStringLiteral("Balken")); }
+    QWidget* grundTonLabel() const { return kind(QStringLiteral("GrundTonLabel")); }
+
+    void klicken(const QString& name) {
+        QWidget* w = kind(name);
+        QVERIFY2(w, qPrintable(name));
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    void druecken(const QString& name) { kind<QAbstractButton>(name)->click(); }
+    void tippen(const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        for (QChar c : text) {
+            QTest::keyClick(form->windowHandle(), c.toLatin1(), mods);
+        }
+    }
+    // What the screen shows of a widget's area: the window's backing store, not a fresh rendering.
+    QImage aufDemSchirm(const QWidget* w) const {
+        const QPoint p = w->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()->grabWindow(form->winId(), p.x(), p.y(), w->width(), w->height()).toImage();
+    }
+
+private Q_SLOTS:
+    void init() {
+        hilfe = std::make_unique<TForm2>();
+        form = std::make_unique<TForm1>(*hilfe);
+        form->resize(900, 600);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        form.reset();
+        hilfe.reset();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Every row of the note column: the note its button switches, and the root a drop on it sets (the bar
+    // stays at its start for rows that refuse the drop).
+    void zeilen_data() {
+        QTest::addColumn<QString>("steuerelement");
+        QTest::addColumn<QStringList>("klickLeuchtet");
+        QTest::addColumn<int>("balkenNachAblage");
+        const auto zeile = [](const char* name, QStringList leuchtet, int balken) {
+            QTest::newRow(name) << QString::fromUtf8(name) << leuchtet << balken;
+        };
+        const QStringList C{"C_KnopfH", "C1_Knopf", "C2_Knopf", "C3_Knopf",
+                            "C4_Knopf", "C5_Knopf", "C6_Knopf"};
+        const QStringList D{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
+                            "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        const QStringList E{"E_KnopfN", "E1_Knopf", "E2_Knopf", "E3_Knopf", "E4_Knopf", "E5_Knopf"};
+        const QStringList F{"F_KnopfN", "F1_Knopf", "F2_Knopf"};
+        const QStringList Fis{"Fis_KnopfN", "Fis1_Knopf", "Fis2_Knopf", "Fis3_Knopf"};
+        const QStringList G{"G_KnopfN", "G1_Knopf", "G2_Knopf", "G3_Knopf", "G4_Knopf",
+                            "G5_Knopf", "G6_Knopf", "G7_Knopf", "G8_Knopf"};
+        const QStringList A{"A_KnopfN", "A1_Knopf", "A2_Knopf", "A3_Knopf", "A4_Knopf"};
+        const QStringList H{"H_KnopfN", "H1_Knopf", "H2_Knopf", "H3_Knopf",
+                            "H4_Knopf", "H5_Knopf", "H6_Knopf"};
+        const QStringList nichts;
+        zeile("C1_Button", C, 245);
+        zeile("Cis_Panel", nichts, 225);
+        zeile("D1_Button1", D, 205);
+        zeile("Dis_Panel", nichts, 185);
+        zeile("E1_Button", E, 165);
+        zeile("F1_Button", F, 145);
+        zeile("Fis1_Button", Fis, 125);
+        zeile("G1_Button", G, 105);
+        zeile("Panel1", nichts, 85);
+        zeile("A_Button", A, 65);
+        zeile("Ais_Panel", nichts, 45);
+        zeile("H1_Button", H, 25);
+        zeile("C2Button", C, balkenStart);
+        zeile("Panel3", nichts, balkenStart);
+        zeile("Button3", D, balkenStart);
+        zeile("Panel4", nichts, balkenStart);
+        zeile("Button4", E, balkenStart);
+        zeile("Button5", F, balkenStart);
+        zeile("Button6", Fis, balkenStart);
+        zeile("G2_Button", G, balkenStart);
+        zeile("Panel5", nichts, balkenStart);
+        zeile("Button8", A, balkenStart);
+        zeile("Panel6", nichts, balkenStart);
+    }
+    void zeilen() {
+        QFETCH(QString, steuerelement);
+        QFETCH(QStringList, klickLeuchtet);
+        QFETCH(int, balkenNachAblage);
+        QWidget* ziel = kind(steuerelement);
+        QVERIFY(ziel);
+
+        klicken(steuerelement);
+        QCOMPARE(leuchtende(*form), klickLeuchtet);
+        if (!klickLeuchtet.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), ziel);
+        }
+
+        const bool nimmtAn = balkenNachAblage != balkenStart;
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(ziel);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(),
+                 nimmtAn ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+        QTest::mouseRelease(ziel, Qt::LeftButton);
+        QCOMPARE(balken()->y(), balkenNachAblage);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Every end of a drag runs the bar's adjustment once and gives back the mouse, keyboard and cursor.
+    void ziehenEndet_data() {
+        QTest::addColumn<Ende>("ende");
+        QTest::addColumn<int>("balkenOben");
+        QTest::addColumn<QStringList>("leuchtet");
+        const QStringList dHoch{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
+                                "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        QStringList dTief = dHoch;
+        dTief.replace(0, QStringLiteral("D_KnopfN"));
+        QTest::newRow("auf dem tiefen D abgelegt") << Ende::AufZiel << 205 << dTief;
+        QTest::newRow("auf einem Bild losgelassen") << Ende::Daneben << balkenStart << dHoch;
+        QTest::newRow("mit Escape abgebrochen") << Ende::Escape << balkenStart << dHoch;
+        QTest::newRow("Fenster verlassen") << Ende::FensterWechsel << balkenStart << dHoch;
+    }
+    void ziehenEndet() {
+        QFETCH(Ende, ende);
+        QFETCH(int, balkenOben);
+        QFETCH(QStringList, leuchtet);
+        klicken(QStringLiteral("D1_Button1"));
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QVERIFY(ziehen);
+        QSignalSpy beendet(ziehen, &TZiehvorgang::beendet);
+        QWidget* tiefesD = kind(QStringLiteral("D1_Button1"));
+        QWidget* bild = kind(QStringLiteral("G1_Knopf"));
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QCOMPARE(QWidget::mouseGrabber(), grundTonLabel());
+        QTest::mouseMove(tiefesD);
+        switch (ende) {
+        case Ende::AufZiel:
+            QTest::mouseRelease(tiefesD, Qt::LeftButton);
+            break;
+        case Ende::Daneben:
+            QTest::mouseMove(bild);
+            QTest::mouseRelease(bild, Qt::LeftButton);
+            break;
+        case Ende::Escape:
+            QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+            QCOMPARE(beendet.count(), 1);
+            // The button is still down; letting it go over the target after the cancel drops nothing.
+            QTest::mouseRelease(tiefesD, Qt::LeftButton);
+            break;
+        case Ende::FensterWechsel:
+            hilfe->show();
+            hilfe->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+            QTest::mouseRelease(tiefesD, Qt::LeftButton);
+            break;
+        }
+        QCOMPARE(beendet.count(), 1);
+        QCOMPARE(balken()->y(), balkenOben);
+        QCOMPARE(leuchtende(*form), leuchtet);
+        QVERIFY(!QWidget::mouseGrabber());
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void rechteTasteZiehtNicht() {
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QSignalSpy beendet(ziehen, &TZiehvorgang::beendet);
+        QWidget* tiefesD = kind(QStringLiteral("D1_Button1"));
+        QTest::mousePress(grundTonLabel(), Qt::RightButton);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::mouseMove(tiefesD);
+        QTest::mouseRelease(tiefesD, Qt::RightButton);
+        QCOMPARE(beendet.count(), 0);
+        QCOMPARE(balken()->y(), balkenStart);
+    }
+
+    // A plain letter that is a button's mnemonic presses that button while a button has the focus, and
+    // goes no further; every other typed character runs the key map and then reaches the focused control.
+    void tastatur_data() {
+        QTest::addColumn<QString>("fokus"); // empty: no control has the focus
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<QStringList>("leuchtet");
+        QTest::addColumn<bool>("hilfeOffen");
+        QTest::addColumn<bool>("formOffen");
+        const QString beenden = QStringLiteral("BitBtn1");
+        const QString c = QStringLiteral("C1_Button");
+        const QStringList nurD{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
+                               "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        const QStringList nichts;
+        const QStringList mitE = QStringList{"D_KnopfH", "E_KnopfN"} + nurD.mid(1) +
+                                 QStringList{"E1_Knopf", "E2_Knopf", "E3_Knopf", "E4_Knopf", "E5_Knopf"};
+        const QStringList mitC =
+            QStringList{"C_KnopfH", "D_KnopfH"} +
+            QStringList{"C1_Knopf", "C2_Knopf", "C3_Knopf", "C4_Knopf", "C5_Knopf", "C6_Knopf"} + nurD.mid(1);
+        const Qt::KeyboardModifiers ohne = Qt::NoModifier;
+        QTest::newRow("l auf Beenden löscht") << beenden << "l" << ohne << nichts << false << true;
+        QTest::newRow("L auf Notentaste löscht") << c << "L" << ohne << nichts << false << true;
+        QTest::newRow("? öffnet die Hilfe") << c << "?" << ohne << nurD << true << true;
+        QTest::newRow("b beendet") << QStringLiteral("ResetButton") << "b" << ohne << nurD << false << false;
+        QTest::newRow("B beendet") << beenden << "B" << ohne << nurD << false << false;
+        QTest::newRow("e auf Knopf: Tastenbelegung") << beenden << "e" << ohne << mitE << false << true;
+        QTest::newRow("e ohne Fokus: Tastenbelegung") << QString() << "e" << ohne << mitE << false << true;
+        QTest::newRow("l ohne Fokus: kein Kürzel") << QString() << "l" << ohne << nurD << false << true;
+        QTest::newRow("b ohne Fokus: kein Kürzel") << QString() << "b" << ohne << nurD << false << true;
+        QTest::newRow("Leertaste erreicht den Knopf") << c << " " << ohne << mitC << false << true;
+        QTest::newRow("Alt+e ist kein getipptes e")
+            << beenden << "e" << Qt::KeyboardModifiers(Qt::AltModifier) << nurD << false << true;
+    }
+    void tastatur() {
+        QFETCH(QString, fokus);
+        QFETCH(QString, getippt);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(QStringList, leuchtet);
+        QFETCH(bool, hilfeOffen);
+        QFETCH(bool, formOffen);
+        klicken(QStringLiteral("D1_Button1"));
+        if (fokus.isEmpty()) {
+            QApplication::focusWidget()->clearFocus();
+            QVERIFY(!form->focusWidget());
+        } else {
+            kind(fokus)->setFocus();
+        }
+        tippen(getippt, mods);
+        QCOMPARE(leuchtende(*form), leuchtet);
+        QCOMPARE(hilfe->isVisible(), hilfeOffen);
+        QCOMPARE(form->isVisible(), formOffen);
+    }
+
+    void altBuchstabeWieUeblich() {
+        klicken(QStringLiteral("D1_Button1"));
+        tippen(QStringLiteral("l"), Qt::AltModifier);
+        QTRY_VERIFY(leuchtende(*form).isEmpty());
+    }
+
+    void tabReihenfolge() {
+        const QStringList erwartet{"BitBtn1",   "C1_Button",   "G1_Button",   "E1_Button", "D1_Button1",
+                                   "F1_Button", "Fis1_Button", "A_Button",    "H1_Button", "C2Button",
+                                   "Button3",   "Button4",     "Button5",     "Button6",   "G2_Button",
+                                   "Button8",   "ResetButton", "HilfeButton", "BitBtn1"};
+        QStringList reihe{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < erwartet.size(); ++i) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+            reihe << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reihe, erwartet);
+    }
+
+    // Dark instrument markers tell their note; lit ones, column markers and everything but the bar say
+    // nothing.
+    void tooltips_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<bool>("dNachKlick");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("dunkler Knopf") << "D1_Knopf" << false << "'D";
+        QTest::newRow("leuchtender Knopf") << "D1_Knopf" << true << "";
+        QTest::newRow("dunkler Spaltenmarker") << "D_KnopfH" << false << "";
+        QTest::newRow("leuchtender Spaltenmarker") << "D_KnopfH" << true << "";
+        QTest::newRow("Akkordbalken") << "Balken" << false << "Akkordbalken";
+        QTest::newRow("Grundton") << "GrundTonLabel" << false << "Akkordbalken";
+    }
+    void tooltips() {
+        QFETCH(QString, widget);
+        QFETCH(bool, dNachKlick);
+        QFETCH(QString, tooltip);
+        if (dNachKlick) {
+            klicken(QStringLiteral("D1_Button1"));
+        }
+        QWidget* w = kind(widget);
+        QVERIFY(w);
+        QHelpEvent hilfeAnfrage(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &hilfeAnfrage);
+        if (tooltip.isEmpty()) {
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), tooltip);
+        }
+    }
+
+    // Switched on and off again, a marker leaves the picture beneath exactly as it was on the screen, at
+    // once: the buttons are pressed without giving the event loop a turn, so only an immediate repaint shows.
+    void bildUnterDunklemMarker() {
+        auto* inhalt = form->findChild<TInhalt*>();
+        inhalt->setQuellbild(TSeite::Links, testbild());
+        QWidget* marker = kind(QStringLiteral("D1_Knopf"));
+        marker->hide();
+        inhalt->repaint();
+        const QImage bildAllein = aufDemSchirm(marker);
+        marker->show();
+        inhalt->repaint();
+        QCOMPARE(aufDemSchirm(marker), bildAllein);
+
+        druecken(QStringLiteral("D1_Button1"));
+        const QImage leuchtend = aufDemSchirm(marker);
+        QCOMPARE(leuchtend.pixelColor(10, 17), QColor(0xFF, 0x00, 0xFF));
+        QCOMPARE(leuchtend.pixelColor(0, 0), bildAllein.pixelColor(0, 0));
+
+        druecken(QStringLiteral("Button3"));
+        QCOMPARE(aufDemSchirm(marker), bildAllein);
+    }
+
+    // Clearing repaints the pictures with the markers over them; none stays lit on the screen.
+    void loeschenRaeumtDenSchirm() {
+        auto* inhalt = form->findChild<TInhalt*>();
+        inhalt->setQuellbild(TSeite::Rechts, testbild());
+        inhalt->repaint();
+        const QWidget* marker = kind(QStringLiteral("G6_Knopf"));
+        const QImage vorher = aufDemSchirm(marker);
+        druecken(QStringLiteral("G1_Button"));
+        QVERIFY(aufDemSchirm(marker) != vorher);
+        druecken(QStringLiteral("ResetButton"));
+        QCOMPARE(aufDemSchirm(marker), vorher);
+        QVERIFY(leuchtende(*form).isEmpty());
+    }
+
+    void beschriftungenPassen() { QCOMPARE(konzertina::test::zuGrosseBeschriftungen(*form), QStringList()); }
+
+    // No button, panel or label covers a marker: each one is the topmost control at its centre.
+    void markerLiegenFrei() {
+        const auto marker = form->findChildren<TKnopfNeu*>();
+        QCOMPARE(marker.size(), 55);
+        for (TKnopfNeu* m : marker) {
+            QWidget* oben = m->parentWidget()->childAt(m->geometry().center());
+            QVERIFY2(oben == m, qPrintable(m->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,132 @@
+// The help window: shown by "Hilfe &?", hidden by "&zurück" or its close box, always the same window
+// with the text where the reader left it; typing into it changes nothing.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "hilfen.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+using namespace konzertina;
+
+class Form2Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> hilfe;
+    std::unique_ptr<TForm1> form;
+
+    QPlainTextEdit* memo() const { return hilfe->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    void hilfeKnopf() {
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("HilfeButton")), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init() {
+        hilfe = std::make_unique<TForm2>();
+        hilfe->resize(800, 600);
+        form = std::make_unique<TForm1>(*hilfe);
+        form->resize(800, 600);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        hilfe.reset();
+    }
+
+    void zeigenVerbergenZeigen() {
+        QVERIFY(!hilfe->isVisible());
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QCOMPARE(QApplication::focusWidget(), memo());
+
+        QScrollBar* leiste = memo()->verticalScrollBar();
+        QVERIFY2(leiste->maximum() > 0, "the guide is longer than its box");
+        leiste->setValue(leiste->maximum());
+        const int stand = leiste->value();
+
+        QTest::mouseClick(hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QVERIFY(!hilfe->isVisible());
+        QVERIFY(form->isVisible());
+
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QCOMPARE(leiste->value(), stand);
+
+        // The close box hides the window too; the program goes on, and the same window comes back.
+        QVERIFY(hilfe->close());
+        QVERIFY(!hilfe->isVisible());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QCOMPARE(leiste->value(), stand);
+        int hilfeFenster = 0;
+        const auto fenster = QApplication::topLevelWidgets();
+        for (QWidget* w : fenster) {
+            hilfeFenster += qobject_cast<TForm2*>(w) ? 1 : 0;
+        }
+        QCOMPARE(hilfeFenster, 1);
+    }
+
+    // While the help window is already open, "Hilfe &?" brings it to the front again.
+    void hilfeKommtNachVorn() {
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+    }
+
+    void tippenAendertNichts() {
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        const QString text = memo()->toPlainText();
+        const QRect balken = form->findChild<QWidget*>(QStringLiteral("Balken"))->geometry();
+        for (char c : {'d', 'D', '#', '\'', 'x'}) {
+            QTest::keyClick(hilfe->windowHandle(), c);
+        }
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(memo()->toPlainText(), text);
+        QVERIFY(konzertina::test::leuchtende(*form).isEmpty());
+        QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Balken"))->geometry(), balken);
+    }
+
+    // "&zurück" answers its plain letter while it has the focus, like the main window's buttons.
+    void zurueckMitZ() {
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1"))->setFocus();
+        QTest::keyClick(hilfe->windowHandle(), 'Z');
+        QVERIFY(!hilfe->isVisible());
+    }
+
+    // The guide's outline: its numbered parts and their sections in order, 41 lines, the last two empty.
+    void gliederung() {
+        const QTextDocument* dok = memo()->document();
+        QCOMPARE(dok->blockCount(), 41);
+        QVERIFY(dok->lastBlock().text().isEmpty());
+        QVERIFY(dok->lastBlock().previous().text().isEmpty());
+        const QString text = memo()->toPlainText();
+        qsizetype bisher = -1;
+        for (const char* ueberschrift : {"1. Hilfe beim Lernen der Töne", "a) Neu lernen", "b) Wiederholen",
+                                         "2. Hilfe beim Finden eines Akkords (hier als Beispiel: D-Akkorde)",
+                                         "Akkordbalken", "D-Dur", "d-Moll", "D7", "d7"}) {
+            const qsizetype stelle = text.indexOf(QString::fromUtf8(ueberschrift));
+            QVERIFY2(stelle > bisher, ueberschrift);
+            bisher = stelle;
+        }
+    }
+
+    void beschriftungenPassen() { QCOMPARE(konzertina::test::zuGrosseBeschriftungen(*hilfe), QStringList()); }
+};
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"

@@ -1,0 +1,95 @@
+// Where the drop of the root label lands, zooming of rectangles, and button mnemonics: plain functions,
+// no window.
+
+#include "geometrie.h"
+#include "kuerzel.h"
+
+#include <QTest>
+#include <optional>
+
+using namespace konzertina;
+
+Q_DECLARE_METATYPE(std::optional<konzertina::TGrundton>)
+
+class GeometrieTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void grundtonZiel_data() {
+        QTest::addColumn<QPointF>("punkt");
+        QTest::addColumn<std::optional<TGrundton>>("grundton");
+        const std::optional<TGrundton> keiner;
+
+        // Row 0 (C) spans y 465 to 484, row 1 (C sharp) 445 to 464, all rows x 592 to 641.
+        QTest::newRow("C, Mitte") << QPointF(617, 475) << std::optional(TGrundton::C);
+        QTest::newRow("C, linke obere Ecke") << QPointF(592, 465) << std::optional(TGrundton::C);
+        QTest::newRow("C, rechte untere Ecke") << QPointF(641.9, 484.9) << std::optional(TGrundton::C);
+        QTest::newRow("Cis, unterste Zeile") << QPointF(600, 464.9) << std::optional(TGrundton::Cis);
+        QTest::newRow("Dis") << QPointF(600, 410) << std::optional(TGrundton::Dis);
+        QTest::newRow("Gis") << QPointF(600, 310) << std::optional(TGrundton::Gis);
+        QTest::newRow("H, oberste Zeile") << QPointF(600, 245) << std::optional(TGrundton::H);
+        QTest::newRow("hohes C") << QPointF(600, 244.9) << keiner;
+        QTest::newRow("hohes Ais") << QPointF(600, 30) << keiner;
+        QTest::newRow("unter dem tiefen C") << QPointF(600, 485) << keiner;
+        QTest::newRow("links der Spalte") << QPointF(591.9, 475) << keiner;
+        QTest::newRow("rechts der Spalte") << QPointF(642, 475) << keiner;
+        QTest::newRow("Spaltenmarker") << QPointF(570, 475) << keiner;
+        QTest::newRow("Bild") << QPointF(120, 180) << keiner;
+    }
+    void grundtonZiel() {
+        QFETCH(QPointF, punkt);
+        QFETCH(std::optional<TGrundton>, grundton);
+        QCOMPARE(grundtonZielBei(punkt), grundton);
+    }
+
+    void skaliert_data() {
+        QTest::addColumn<QRect>("rechteck");
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<QRect>("erwartet");
+        QTest::newRow("Faktor 1") << QRect(592, 465, 50, 20) << 1.0 << QRect(592, 465, 50, 20);
+        QTest::newRow("Faktor 2") << QRect(592, 465, 50, 20) << 2.0 << QRect(1184, 930, 100, 40);
+        QTest::newRow("Kanten einzeln gerundet") << QRect(1, 1, 1, 1) << 1.5 << QRect(2, 2, 1, 1);
+    }
+    void skaliert() {
+        QFETCH(QRect, rechteck);
+        QFETCH(double, faktor);
+        QFETCH(QRect, erwartet);
+        QCOMPARE(konzertina::skaliert(rechteck, faktor), erwartet);
+    }
+
+    // Rows that touch at factor 1 still touch when zoomed, so no gap opens in the note column.
+    void skaliertLaesstKeineLuecke() {
+        for (double faktor : {1.25, 1.37, 1.5, 2.2}) {
+            for (int zeile = 0; zeile + 1 < anzahlZeilen; ++zeile) {
+                const QRect unten = konzertina::skaliert(zeilenRechteck(zeile), faktor);
+                const QRect oben = konzertina::skaliert(zeilenRechteck(zeile + 1), faktor);
+                QCOMPARE(oben.y() + oben.height(), unten.y());
+            }
+        }
+    }
+
+    void kuerzel_data() {
+        QTest::addColumn<QString>("beschriftung");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("trifft");
+        QTest::newRow("klein") << QStringLiteral("&Beenden") << QStringLiteral("b") << true;
+        QTest::newRow("groß") << QStringLiteral("&Beenden") << QStringLiteral("B") << true;
+        QTest::newRow("Umlaut") << QStringLiteral("&Löschen") << QStringLiteral("L") << true;
+        QTest::newRow("Satzzeichen") << QStringLiteral("Hilfe &?") << QStringLiteral("?") << true;
+        QTest::newRow("anderer Buchstabe") << QStringLiteral("&Beenden") << QStringLiteral("e") << false;
+        QTest::newRow("zwei Zeichen") << QStringLiteral("&Beenden") << QStringLiteral("bb") << false;
+        QTest::newRow("nichts getippt") << QStringLiteral("&Beenden") << QString() << false;
+        QTest::newRow("ohne Kürzel") << QStringLiteral("F#") << QStringLiteral("f") << false;
+        QTest::newRow("doppeltes Und") << QStringLiteral("A&&B") << QStringLiteral("b") << false;
+        QTest::newRow("Kürzel nach &&") << QStringLiteral("A&&&B") << QStringLiteral("b") << true;
+    }
+    void kuerzel() {
+        QFETCH(QString, beschriftung);
+        QFETCH(QString, getippt);
+        QFETCH(bool, trifft);
+        QCOMPARE(trifftKuerzel(getippt, beschriftung), trifft);
+    }
+};
+
+QTEST_APPLESS_MAIN(GeometrieTest)
+#include "geometrie_test.moc"

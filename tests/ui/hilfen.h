@@ -1,0 +1,77 @@
+#pragma once
+
+// Small helpers shared by the window tests.
+
+#include "KnopfNeu.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace konzertina::test {
+
+// The names of all lit markers of a window.
+inline QStringList leuchtende(const QWidget& fenster) {
+    QStringList namen;
+    const auto knoepfe = fenster.findChildren<TKnopfNeu*>();
+    for (const TKnopfNeu* k : knoepfe) {
+        if (k->sehen()) {
+            namen << k->objectName();
+        }
+    }
+    return namen;
+}
+
+// A caption as shown: "&&" is one ampersand, a single "&" only marks the mnemonic.
+inline QString ohneKuerzel(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// The names of the buttons, labels and markers of a window whose caption does not fit inside them.
+inline QStringList zuGrosseBeschriftungen(const QWidget& fenster) {
+    QStringList zuGross;
+    const auto knoepfe = fenster.findChildren<QAbstractButton*>();
+    for (const QAbstractButton* b : knoepfe) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        const QRect inhalt = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const QFontMetrics fm(b->font());
+        // The style puts four pixels between the glyph and the caption.
+        const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        if (glyph + fm.horizontalAdvance(ohneKuerzel(b->text())) > inhalt.width() ||
+            fm.height() > inhalt.height()) {
+            zuGross << b->objectName();
+        }
+    }
+    const auto labels = fenster.findChildren<QLabel*>();
+    for (const QLabel* l : labels) {
+        const QFontMetrics fm(l->font());
+        if (fm.horizontalAdvance(l->text()) > l->contentsRect().width() ||
+            fm.height() > l->contentsRect().height()) {
+            zuGross << l->objectName();
+        }
+    }
+    // A marker's label starts half its width left of x = 9 and must stay inside the 21 pixels.
+    const auto marker = fenster.findChildren<TKnopfNeu*>();
+    for (const TKnopfNeu* m : marker) {
+        const QFontMetrics fm(m->font());
+        const int breite = fm.horizontalAdvance(m->tonText());
+        const int links = 9 - breite / 2;
+        if (links < 0 || links + breite > m->width() || 3 + fm.height() > m->height()) {
+            zuGross << m->objectName();
+        }
+    }
+    return zuGross;
+}
+
+} // namespace konzertina::test

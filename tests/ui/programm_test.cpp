@@ -1,0 +1,56 @@
+// Start and end of the program: both windows open, the main window in front with the focus on
+// "&Beenden"; closing the main window ends the program even while the help window is open.
+
+#include "bildquelle.h"
+#include "knopfkarte.h"
+#include "programm.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+using namespace konzertina;
+
+class ProgrammTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void start() {
+        TProgramm programm;
+        programm.starten();
+        QVERIFY(QTest::qWaitForWindowActive(&programm.form1()));
+        QVERIFY(programm.form2().isVisible());
+        QCOMPARE(QApplication::focusWidget(),
+                 programm.form1().findChild<QWidget*>(QStringLiteral("BitBtn1")));
+        QVERIFY(!programm.form1().windowIcon().isNull());
+        QCOMPARE(programm.form2().windowIcon().cacheKey(), programm.form1().windowIcon().cacheKey());
+        // Both fill the work area.
+        const QRect flaeche = programm.form1().screen()->availableGeometry();
+        QCOMPARE(programm.form1().frameGeometry(), flaeche);
+        QCOMPARE(programm.form2().frameGeometry(), flaeche);
+    }
+
+    // The photographs are built into the program and decode at their full size.
+    void bilderSindEingebaut() {
+        for (TSeite seite : {TSeite::Links, TSeite::Rechts}) {
+            const Bildquelle quelle = bildLaden(seite);
+            QVERIFY2(quelle.fehler.isEmpty(), qPrintable(quelle.fehler));
+            const Groesse g = quellGroesse(seite);
+            QCOMPARE(quelle.bild.size(), QSize(g.breite, g.hoehe));
+        }
+    }
+
+    void endeMitDemHauptfenster() {
+        TProgramm programm;
+        programm.starten();
+        QVERIFY(QTest::qWaitForWindowActive(&programm.form1()));
+        QVERIFY(programm.form2().isVisible());
+        QTimer::singleShot(0, &programm.form1(), [&programm] { programm.form1().close(); });
+        // Should the program go on running, this ends the event loop with a failure code instead of hanging.
+        QTimer::singleShot(10000, &programm.form2(), [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(ProgrammTest)
+#include "programm_test.moc"

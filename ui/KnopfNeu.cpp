@@ -1,0 +1,90 @@
+#include "KnopfNeu.h"
+
+#include "knopfkarte.h"
+#include "schriften.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace konzertina {
+
+namespace {
+
+// The lit circle fills (0,0)-(20,20), corners exclusive, of the 21 x 21 marker.
+constexpr int kreisKante = 20;
+// The label's text box: its left edge sits half its width left of this x, its top at this y.
+constexpr int beschriftungMitte = 9;
+constexpr int beschriftungOben = 3;
+
+QColor alsQColor(TFarbe f) {
+    return QColor(rotVon(f), gruenVon(f), blauVon(f));
+}
+
+} // namespace
+
+TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
+    // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
+    setFont(fensterSchrift());
+    resize(markerKante, markerKante);
+}
+
+void TKnopfNeu::setTonText(const QString& text) {
+    TonText = text;
+}
+
+void TKnopfNeu::setFarbe(TFarbe farbe) {
+    Farbe = farbe;
+}
+
+void TKnopfNeu::setSehen(bool sehen) {
+    if (Sehen == sehen) {
+        return;
+    }
+    Sehen = sehen;
+    tooltipAbgleichen();
+}
+
+void TKnopfNeu::setHinweis(const QString& hinweis) {
+    if (Hinweis == hinweis) {
+        return;
+    }
+    Hinweis = hinweis;
+    tooltipAbgleichen();
+}
+
+// The tooltip follows the shown flag at once, not only when the marker is next painted: a marker switched
+// while scrolled out of view must not keep a stale tooltip.
+void TKnopfNeu::tooltipAbgleichen() {
+    setToolTip(Sehen ? QString() : Hinweis);
+}
+
+void TKnopfNeu::paintEvent(QPaintEvent* /*event*/) {
+    if (!Sehen) {
+        return; // dark: the picture beneath shows through
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(width() / double(markerKante), height() / double(markerKante));
+    kreisZeichnen(p);
+    beschriftungZeichnen(p);
+}
+
+void TKnopfNeu::kreisZeichnen(QPainter& p) const {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(alsQColor(Farbe));
+    // A one-pixel outline centred half a pixel inside the box, so the circle covers exactly 20 x 20 pixels.
+    p.drawEllipse(QRectF(0.5, 0.5, kreisKante - 1, kreisKante - 1));
+}
+
+void TKnopfNeu::beschriftungZeichnen(QPainter& p) const {
+    const QFontMetrics fm(font());
+    const int links = beschriftungMitte - fm.horizontalAdvance(TonText) / 2;
+    // The text box is filled with the colour too, so a wide label reads as a band across the circle.
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(alsQColor(Farbe));
+    p.setPen(Qt::black);
+    p.drawText(QPoint(links, beschriftungOben + fm.ascent()), TonText);
+}
+
+} // namespace konzertina

@@ -1,0 +1,397 @@
+#include "Unit1.h"
+
+#include "KnopfNeu.h"
+#include "Unit2.h"
+#include "akkordbalken.h"
+#include "bildquelle.h"
+#include "eingebettet.h"
+#include "geometrie.h"
+#include "inhalt.h"
+#include "kuerzel.h"
+#include "notenspalte.h"
+#include "schriften.h"
+#include "tasten.h"
+#include "ziehvorgang.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <string_view>
+
+namespace konzertina {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QColor kastanienbraun(0x80, 0x00, 0x00);
+const QColor knopfFlaeche(0xF0, 0xF0, 0xF0); // the classic face of buttons and panels
+const QColor hell3D(0xE3, 0xE3, 0xE3);       // the light face of the bar's interval labels
+const QColor kontaktFarbe(0xB0, 0x29, 0x11);
+
+// The controls that are the window's own, beside the model's pictures, markers, column and bar.
+constexpr QRect druckPanelPlatz{245, 120, 114, 40};
+constexpr QRect zugPanelPlatz{245, 376, 114, 40};
+constexpr QRect panel7Platz{649, 489, 140, 34};
+constexpr QRect label1Platz{48, 522, 130, 13};
+constexpr QRect resetPlatz{592, 494, 50, 25};
+constexpr QRect hilfePlatz{655, 494, 50, 25};
+constexpr QRect beendenPlatz{704, 494, 81, 25};
+
+// Both octaves' buttons of the column come first after "&Beenden", in an order of their own.
+constexpr std::array<std::string_view, 18> tabReihenfolge{
+    "BitBtn1",     "C1_Button", "G1_Button", "E1_Button", "D1_Button1",  "F1_Button",
+    "Fis1_Button", "A_Button",  "H1_Button", "C2Button",  "Button3",     "Button4",
+    "Button5",     "Button6",   "G2_Button", "Button8",   "ResetButton", "HilfeButton",
+};
+
+// The bar's bevel: a raised outer and a raised inner edge of one pixel each.
+constexpr int balkenKante = 2;
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void faerben(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette palette = w->palette();
+    palette.setColor(rolle, farbe);
+    w->setPalette(palette);
+}
+
+// A raised panel with an optional centred caption; panels never take the focus.
+QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
+                     const QString& beschriftung = {}) {
+    auto* panel = new QLabel(beschriftung, eltern);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    faerben(panel, QPalette::Window, farbe);
+    return panel;
+}
+
+bool istSchlicht(const QKeyEvent& k) {
+    return !k.text().isEmpty() &&
+           !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+TForm1::TForm1(TForm2& hilfe, QWidget* parent) : QScrollArea(parent), hilfe_(hilfe) {
+    fensterEinrichten();
+    inhalt_ = new TInhalt;
+    inhalt_->setObjectName(u"Inhalt"_s);
+    FormCreate();
+    kontaktLabelAnlegen();
+    notenSpalteAnlegen();
+    balkenAnlegen();
+    panelsAnlegen();
+    befehlsKnoepfeAnlegen();
+    setWidget(inhalt_);
+    tabReihenfolgeSetzen();
+    anordnen(faktor_);
+    bilderLaden();
+}
+
+void TForm1::fensterEinrichten() {
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Töne auf der Deutschen Konzertina"_s);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    faerben(this, QPalette::Window, kastanienbraun);
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+// The markers first, so that every other control lies above them; they are kept by their index in
+// KnopfListe, which is how the note model names them.
+void TForm1::FormCreate() {
+    for (int i = 0; i < anzahlMarker; ++i) {
+        const Marker& m = marker(i);
+        auto* knopf = new TKnopfNeu(inhalt_);
+        knopf->setObjectName(text(m.name));
+        knopf->setTonText(text(m.tonText));
+        knopf->setFarbe(m.farbe());
+        knopf->setHinweis(text(m.hinweis()));
+        platz(knopf, markerRechteck(m));
+        knoepfe_[static_cast<std::size_t>(i)] = knopf;
+    }
+}
+
+void TForm1::kontaktLabelAnlegen() {
+    auto* label = new QLabel(u"Viel Freude beim Üben!"_s, inhalt_);
+    label->setObjectName(u"Label1"_s);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    faerben(label, QPalette::Window, kontaktFarbe);
+    platz(label, label1Platz);
+}
+
+void TForm1::notenSpalteAnlegen() {
+    // In TTon order: the handler that switches each note.
+    static constexpr std::array<void (TForm1::*)(), anzahlToene> tonKlicks{
+        &TForm1::C1_ButtonClick,   &TForm1::D1_ButtonClick, &TForm1::E1_ButtonClick, &TForm1::F1_ButtonClick,
+        &TForm1::Fis1_ButtonClick, &TForm1::G1_ButtonClick, &TForm1::A_ButtonClick,  &TForm1::H1_ButtonClick,
+    };
+    for (int r = 0; r < anzahlZeilen; ++r) {
+        const Zeile& zeile = notenSpalte[static_cast<std::size_t>(r)];
+        QWidget* steuerelement = nullptr;
+        if (zeile.ton) {
+            auto* knopf = new QPushButton(text(daten(*zeile.ton).beschriftung), inhalt_);
+            connect(knopf, &QPushButton::clicked, this,
+                    tonKlicks[static_cast<std::size_t>(index(*zeile.ton))]);
+            knopf->installEventFilter(this);
+            knoepfeDesFensters_.push_back(knopf);
+            steuerelement = knopf;
+        } else {
+            steuerelement = panelAnlegen(inhalt_, {}, kastanienbraun);
+        }
+        steuerelement->setObjectName(text(zeile.control));
+        platz(steuerelement, zeilenRechteck(r));
+    }
+}
+
+void TForm1::balkenAnlegen() {
+    balken_ = new QFrame(inhalt_);
+    balken_->setObjectName(u"Balken"_s);
+    balken_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    balken_->setLineWidth(balkenKante);
+    balken_->setAutoFillBackground(true);
+    faerben(balken_, QPalette::Window, knopfFlaeche);
+    balken_->setToolTip(text(balkenHinweis));
+
+    for (const BalkenLabel& l : balkenLabels) {
+        auto* label = new QLabel(text(l.text), balken_);
+        label->setObjectName(text(l.name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        faerben(label, QPalette::Window,
+                l.hintergrund == LabelHintergrund::Weiss ? QColor(Qt::white) : hell3D);
+        label->setToolTip(text(balkenHinweis));
+        platz(label, labelRechteck(l));
+    }
+
+    grundTonLabel_ = balken_->findChild<QLabel*>(text(balkenLabels[grundTonLabelIndex].name));
+    grundTonLabel_->installEventFilter(this);
+    ziehen_ =
+        new TZiehvorgang(*grundTonLabel_, [this](QPoint global) { return grundtonZiel(global).has_value(); });
+    connect(ziehen_, &TZiehvorgang::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
+    connect(ziehen_, &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
+}
+
+void TForm1::panelsAnlegen() {
+    druckPanel_ = panelAnlegen(inhalt_, u"DruckPanel"_s, Qt::white, u"> Druck <"_s);
+    zugPanel_ = panelAnlegen(inhalt_, u"ZugPanel"_s, Qt::white, u"< Zug >"_s);
+    for (QLabel* panel : {druckPanel_, zugPanel_}) {
+        faerben(panel, QPalette::WindowText, Qt::blue);
+    }
+    platz(druckPanel_, druckPanelPlatz);
+    platz(zugPanel_, zugPanelPlatz);
+    // The dark backing behind "Hilfe &?" and "&Beenden", built before them so that it lies beneath.
+    platz(panelAnlegen(inhalt_, u"Panel7"_s, Qt::black), panel7Platz);
+}
+
+void TForm1::befehlsKnoepfeAnlegen() {
+    auto knopfAnlegen = [this](const QString& name, const QString& beschriftung, QRect rechteck) {
+        auto* knopf = new QPushButton(beschriftung, inhalt_);
+        knopf->setObjectName(name);
+        knopf->installEventFilter(this);
+        knoepfeDesFensters_.push_back(knopf);
+        platz(knopf, rechteck);
+        return knopf;
+    };
+    connect(knopfAnlegen(u"ResetButton"_s, u"&Löschen"_s, resetPlatz), &QPushButton::clicked, this,
+            &TForm1::ResetButtonClick);
+    connect(knopfAnlegen(u"HilfeButton"_s, u"Hilfe &?"_s, hilfePlatz), &QPushButton::clicked, this,
+            &TForm1::HilfeButtonClick);
+    QPushButton* beenden = knopfAnlegen(u"BitBtn1"_s, u"&Beenden"_s, beendenPlatz);
+    beenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::tabReihenfolgeSetzen() {
+    QWidget* vorher = nullptr;
+    for (std::string_view name : tabReihenfolge) {
+        auto* knopf = inhalt_->findChild<QWidget*>(text(name));
+        if (vorher) {
+            setTabOrder(vorher, knopf);
+        }
+        vorher = knopf;
+    }
+    // The first activation puts the focus on "&Beenden", the first of the tab order.
+    inhalt_->findChild<QWidget*>(text(tabReihenfolge.front()))->setFocus();
+}
+
+void TForm1::bilderLaden() {
+    for (TSeite seite : {TSeite::Links, TSeite::Rechts}) {
+        const Bildquelle quelle = bildLaden(seite);
+        if (quelle.bild.isNull()) {
+            qWarning().noquote() << u"Bild %1: %2; die Bildfläche bleibt leer."_s.arg(endeBildPfad(seite),
+                                                                                      quelle.fehler);
+        }
+        inhalt_->setQuellbild(seite, quelle.bild);
+    }
+}
+
+void TForm1::platz(QWidget* widget, QRect rechteck) {
+    plaetze_.push_back({widget, rechteck});
+}
+
+void TForm1::anordnen(double faktor) {
+    faktor_ = faktor;
+    inhalt_->setFaktor(faktor);
+    inhalt_->setFixedSize(skaliert(QRect(QPoint(0, 0), inhaltGroesse), faktor).size());
+    inhalt_->setFont(fensterSchrift(faktor));
+    druckPanel_->setFont(panelSchrift(faktor));
+    zugPanel_->setFont(panelSchrift(faktor));
+    for (const Platz& p : plaetze_) {
+        p.widget->setGeometry(skaliert(p.rechteck, faktor));
+    }
+    balken_->setGeometry(skaliert(balkenRechteck(zustand_.balkenOben), faktor));
+}
+
+// ---- Events -----------------------------------------------------------------------------------------
+
+void TForm1::C1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::C, *this);
+}
+void TForm1::D1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::D, *this);
+}
+void TForm1::E1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::E, *this);
+}
+void TForm1::F1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::F, *this);
+}
+void TForm1::Fis1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::Fis, *this);
+}
+void TForm1::G1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::G, *this);
+}
+void TForm1::A_ButtonClick() {
+    TonUmschalten(zustand_, TTon::A, *this);
+}
+void TForm1::H1_ButtonClick() {
+    TonUmschalten(zustand_, TTon::H, *this);
+}
+
+void TForm1::FormKeyPress(const QString& text) {
+    for (char32_t zeichen : text.toUcs4()) {
+        konzertina::FormKeyPress(zustand_, zeichen, *this);
+    }
+}
+
+void TForm1::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
+    if (knopf == Qt::LeftButton) {
+        ziehen_->beginnen(global);
+    }
+}
+
+void TForm1::GrundTonLabelDragDrop(QPoint global) {
+    if (const auto grundton = grundtonZiel(global)) {
+        GrundtonSetzen(zustand_, *grundton, *this);
+    }
+}
+
+void TForm1::GrundTonLabelEndDrag() {
+    BalkenAbgleich(zustand_, *this);
+}
+
+void TForm1::ResetButtonClick() {
+    konzertina::ResetButtonClick(zustand_, *this);
+}
+
+void TForm1::HilfeButtonClick() {
+    hilfe_.show();
+    hilfe_.raise();
+    hilfe_.activateWindow();
+}
+
+std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
+    // A row scrolled out of sight is no target.
+    if (!viewport()->rect().contains(viewport()->mapFromGlobal(global))) {
+        return std::nullopt;
+    }
+    return grundtonZielBei(unskaliert(inhalt_->mapFromGlobal(QPointF(global)), faktor_));
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == grundTonLabel_ && event->type() == QEvent::MouseButtonPress) {
+        const auto& maus = static_cast<const QMouseEvent&>(*event);
+        GrundTonLabelMouseDown(maus.button(), maus.globalPosition().toPoint());
+        return maus.button() == Qt::LeftButton;
+    }
+    const bool anKnopf = std::find(knoepfeDesFensters_.begin(), knoepfeDesFensters_.end(), objekt) !=
+                         knoepfeDesFensters_.end();
+    if (anKnopf && event->type() == QEvent::KeyPress) {
+        return tasteVorschauen(static_cast<const QKeyEvent&>(*event));
+    }
+    return QScrollArea::eventFilter(objekt, event);
+}
+
+// Reached with a focused button only when the button passed the key on; it has been through the key map.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!focusWidget() && istSchlicht(*event)) {
+        FormKeyPress(event->text());
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
+bool TForm1::tasteVorschauen(const QKeyEvent& k) {
+    if (!istSchlicht(k)) {
+        return false;
+    }
+    if (QAbstractButton* knopf = kuerzelKnopf(k.text())) {
+        knopf->click();
+        return true;
+    }
+    FormKeyPress(k.text());
+    return false;
+}
+
+QAbstractButton* TForm1::kuerzelKnopf(const QString& getippt) const {
+    const auto treffer =
+        std::find_if(knoepfeDesFensters_.begin(), knoepfeDesFensters_.end(),
+                     [&](const QAbstractButton* b) { return trifftKuerzel(getippt, b->text()); });
+    return treffer == knoepfeDesFensters_.end() ? nullptr : *treffer;
+}
+
+// The main window's close ends the program, even while the help window is open.
+void TForm1::closeEvent(QCloseEvent* event) {
+    QScrollArea::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+// ---- Redraw requests --------------------------------------------------------------------------------
+
+// At once, not at the next paint: Qt repaints the frame's picture under the marker first, so a marker
+// that went dark leaves the picture unmarked.
+void TForm1::markerNeuZeichnen(int index) {
+    TKnopfNeu* knopf = knoepfe_[static_cast<std::size_t>(index)];
+    knopf->setSehen(zustand_.istSichtbar(index));
+    knopf->repaint();
+}
+
+// Repainting a picture repaints every marker over it; their flags are brought up to date first.
+void TForm1::bildNeuZeichnen(TBild bild) {
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        const Marker& m = marker(i);
+        if (bildVon(m.seite, m.balg) == bild) {
+            knoepfe_[static_cast<std::size_t>(i)]->setSehen(zustand_.istSichtbar(i));
+        }
+    }
+    inhalt_->repaint(skaliert(bildRechteck(bild), faktor_));
+}
+
+void TForm1::balkenNeuZeichnen(int oben) {
+    balken_->setGeometry(skaliert(balkenRechteck(oben), faktor_));
+}
+
+} // namespace konzertina

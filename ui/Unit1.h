@@ -1,0 +1,101 @@
+#pragma once
+
+// The main window: the four pictures with their markers, the note column, the chord bar and the command
+// buttons, all in one fixed content frame inside a scroll area. It turns clicks, typed keys and the drag of
+// the root label into the note model's operations and repaints exactly what they report as changed.
+
+#include "knopfliste.h"
+#include "operationen.h"
+
+#include <QRect>
+#include <QScrollArea>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+
+namespace konzertina {
+
+class TForm2;
+class TInhalt;
+class TKnopfNeu;
+class TZiehvorgang;
+
+class TForm1 final : public QScrollArea, private Neuzeichnen {
+    Q_OBJECT
+
+public:
+    // `hilfe` is the help window that "Hilfe &?" shows.
+    explicit TForm1(TForm2& hilfe, QWidget* parent = nullptr);
+
+    // Sets every control to its content-frame rectangle times `faktor`, fonts included.
+    void anordnen(double faktor);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building the window, in stacking order: what is built later lies on top.
+    void FormCreate();
+    void fensterEinrichten();
+    void kontaktLabelAnlegen();
+    void notenSpalteAnlegen();
+    void balkenAnlegen();
+    void panelsAnlegen();
+    void befehlsKnoepfeAnlegen();
+    void tabReihenfolgeSetzen();
+    void bilderLaden();
+    void platz(QWidget* widget, QRect rechteck);
+
+    // Event handlers.
+    void C1_ButtonClick();
+    void D1_ButtonClick();
+    void E1_ButtonClick();
+    void F1_ButtonClick();
+    void Fis1_ButtonClick();
+    void G1_ButtonClick();
+    void A_ButtonClick();
+    void H1_ButtonClick();
+    void FormKeyPress(const QString& text);
+    void GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global);
+    void GrundTonLabelDragDrop(QPoint global);
+    void GrundTonLabelEndDrag();
+    void ResetButtonClick();
+    void HilfeButtonClick();
+
+    // The keyboard: mnemonics first, then the key map; true when a mnemonic took the key.
+    bool tasteVorschauen(const QKeyEvent& k);
+    QAbstractButton* kuerzelKnopf(const QString& getippt) const;
+    // The root that the drop target under a global position sets.
+    std::optional<TGrundton> grundtonZiel(QPoint global) const;
+
+    // Redraw requests of the note model.
+    void markerNeuZeichnen(int index) override;
+    void bildNeuZeichnen(TBild bild) override;
+    void balkenNeuZeichnen(int oben) override;
+
+    struct Platz {
+        QWidget* widget;
+        QRect rechteck; // in the coordinates of the widget's parent, at factor 1
+    };
+
+    Zustand zustand_;
+    TForm2& hilfe_;
+    double faktor_ = 1.0;
+    TInhalt* inhalt_ = nullptr;
+    std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
+    std::vector<Platz> plaetze_;
+    QFrame* balken_ = nullptr;
+    QLabel* grundTonLabel_ = nullptr;
+    QLabel* druckPanel_ = nullptr;
+    QLabel* zugPanel_ = nullptr;
+    std::vector<QAbstractButton*> knoepfeDesFensters_;
+    TZiehvorgang* ziehen_ = nullptr;
+};
+
+} // namespace konzertina

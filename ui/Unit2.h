@@ -1,0 +1,27 @@
+#pragma once
+
+// The help window: the user guide in a read-only text box. Closing it only hides it, so that it opens
+// again with the text where the reader left it.
+
+#include <QScrollArea>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace konzertina {
+
+class TForm2 final : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+};
+
+} // namespace konzertina

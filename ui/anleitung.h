@@ -1,0 +1,11 @@
+#pragma once
+
+// The user guide shown in the help window: what a pupil reads first.
+
+#include <QString>
+
+namespace konzertina {
+
+QString gebrauchsanleitung();
+
+} // namespace konzertina

@@ -1,0 +1,17 @@
+#pragma once
+
+// The fonts of both windows. The layout was drawn for a small 8-point sans-serif; DejaVu Sans at a fixed
+// pixel size, narrowed a little, gives the same layout on every machine and lets every caption fit its
+// control.
+
+#include <QFont>
+
+namespace konzertina {
+
+// Buttons, labels, the guide text and the markers' labels.
+QFont fensterSchrift(double faktor = 1.0);
+
+// The large blue captions "> Druck <" and "< Zug >".
+QFont panelSchrift(double faktor = 1.0);
+
+} // namespace konzertina

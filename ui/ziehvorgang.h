@@ -1,0 +1,52 @@
+#pragma once
+
+// Dragging one widget onto targets inside its own window. Built from the mouse and keyboard grab, a hit
+// test and an override cursor rather than the system's drag and drop, so that it starts at the press
+// without a move, always ends with `beendet`, and can be driven by tests like any other mouse input.
+
+#include <QObject>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace konzertina {
+
+class TZiehvorgang final : public QObject {
+    Q_OBJECT
+
+public:
+    // Whether a target at a global screen position accepts the drop.
+    using Ziel = std::function<bool(QPoint global)>;
+
+    TZiehvorgang(QWidget& quelle, Ziel nimmtAn);
+    // Gives the cursor back, without reporting an end to owners that are going away themselves.
+    ~TZiehvorgang() override;
+
+    bool laeuft() const { return laeuft_; }
+
+    // Starts at once: the cursor shows accept or refuse from here on.
+    void beginnen(QPoint global);
+    // Ends without a drop.
+    void abbrechen();
+
+Q_SIGNALS:
+    // Released over a target that accepts the drop; `beendet` follows.
+    void abgelegt(QPoint global);
+    // Every end: dropped, released where nothing accepts, or cancelled.
+    void beendet();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void ueber(QPoint global);
+    void beenden(std::optional<QPoint> ablage);
+
+    QWidget& quelle_;
+    Ziel nimmtAn_;
+    bool laeuft_ = false;
+};
+
+} // namespace konzertina
