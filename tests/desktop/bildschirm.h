@@ -1,0 +1,49 @@
+#pragma once
+
+// Reading a screenshot of the program as a person would: where the content sits, which markers glow in
+// their note's colour, and where the chord bar stands. Nothing here assumes where the window put the
+// content or how large it drew it; that comes from the pictures on the screen.
+
+#include "knopfliste.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace konzertina::desktop {
+
+// From the content frame to the screen: screen = ursprung + faktor * content.
+struct Abbildung {
+    QPointF ursprung;
+    double faktor = 1.0;
+
+    QPoint aufDenSchirm(QPointF inhalt) const;
+    QPointF imInhalt(QPointF schirm) const;
+};
+
+// Finds the push row of pictures, the largest thing on the screen that is not window background, and
+// derives the frame from its corners. Nothing, with what was seen in `befund`, where it is not there.
+std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund);
+
+// What the disc of one marker shows.
+struct MarkerBlick {
+    double anteil = 0; // share of the disc in the marker's colour
+    QColor mitte;      // the colour at its centre
+    QPoint wo;         // its centre on the screen
+};
+MarkerBlick markerAnsehen(const QImage& schirm, const Abbildung& a, const Marker& m);
+
+// Every marker whose look differs from lit (index in `leuchtend`) or dark, one line each; empty when all
+// agree.
+std::vector<std::string> abweichungen(const QImage& schirm, const Abbildung& a,
+                                      const std::set<int>& leuchtend);
+
+// The bar's top in the content frame, read from the white field of the root label; nothing when there is
+// no such field beside the note column.
+std::optional<int> balkenObenAufDemSchirm(const QImage& schirm, const Abbildung& a);
+
+} // namespace konzertina::desktop

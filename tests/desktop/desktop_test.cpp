@@ -1,0 +1,345 @@
+// The real program on a real (virtual) X display, as a person meets it: keys typed into the focused
+// window, clicks, a drag of the root label, hovering, and closing. What it shows is read back from
+// screenshots at the markers' places, in their notes' colours.
+
+#include "akkordbalken.h"
+#include "knopfliste.h"
+#include "notenspalte.h"
+#include "sitzung.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+
+namespace konzertina::desktop {
+namespace {
+
+// The note's instrument markers and its column marker of one octave, by index in KnopfListe.
+std::set<int> leuchtend(std::initializer_list<std::pair<TTon, Oktave>> toene) {
+    std::set<int> liste;
+    for (const auto& [ton, oktave] : toene) {
+        for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+            if (marker(i).ton == ton) {
+                liste.insert(i);
+            }
+        }
+        liste.insert(*spaltenMarkerIndex(ton, oktave));
+    }
+    return liste;
+}
+
+std::string zeilen(const std::vector<std::string>& liste) {
+    std::string text;
+    for (const std::string& z : liste) {
+        text += "\n  " + z;
+    }
+    return text;
+}
+
+// The screen shows exactly these markers lit, and the bar at this top.
+SchirmPruefung zeigt(const Abbildung& a, std::set<int> an, int balken) {
+    return [a, an = std::move(an), balken](const QImage& schirm) {
+        std::string fehler = zeilen(abweichungen(schirm, a, an));
+        const auto gesehen = balkenObenAufDemSchirm(schirm, a);
+        if (gesehen != balken) {
+            fehler += "\n  the root label shows the bar " +
+                      (gesehen ? "at top " + std::to_string(*gesehen) : std::string("nowhere")) +
+                      ", expected top " + std::to_string(balken);
+        }
+        return fehler;
+    };
+}
+
+QPointF mitte(int links, int oben, int breite, int hoehe) {
+    return {links + breite / 2.0, oben + hoehe / 2.0};
+}
+
+QPointF zeilenMitte(TTon ton, Oktave oktave) {
+    const int zeile = *zeileVon(ton, oktave);
+    return mitte(zeilenLinks, zeilenOben(zeile), zeilenGroesse.breite, zeilenGroesse.hoehe);
+}
+
+QPointF bildMitte(TBild bild) {
+    return mitte(daten(bild).pos.x, daten(bild).pos.y, bildKante, bildKante);
+}
+
+QPointF grundtonLabelMitte(int balkenOben) {
+    const BalkenLabel& l = balkenLabels[grundTonLabelIndex];
+    return mitte(balkenLinks + balkenLabelLinks, balkenOben + l.oben, balkenLabelBreite, l.hoehe);
+}
+
+QPointF markerMitte(int index) {
+    const Marker& m = marker(index);
+    return mitte(m.pos.x, m.pos.y, markerKante, markerKante);
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    virtual Schirm schirm() const { return {}; }
+
+    void SetUp() override {
+        sitzung_ = std::make_unique<Sitzung>(KONZERTINA_PROGRAMM, ordner_, schirm());
+        ASSERT_TRUE(sitzung_->bereit());
+    }
+    void TearDown() override {
+        if (HasFailure() && sitzung_) {
+            ordner_.behalten();
+            std::cerr << "Screenshot and logs kept in " << ordner_.pfad() << "\nThe program printed:\n"
+                      << sitzung_->protokoll() << std::endl;
+        }
+        sitzung_.reset();
+    }
+
+    Sitzung& s() { return *sitzung_; }
+    SchirmPruefung zeigt(std::set<int> an, int balken) const {
+        return desktop::zeigt(sitzung_->abbildung(), std::move(an), balken);
+    }
+    QPoint aufDemSchirm(QPointF inhalt) const { return sitzung_->aufDenSchirm(inhalt); }
+
+    // The help window stands above the main window and has the keyboard.
+    std::string hilfeVorn() const {
+        const auto liste = sitzung_->x().fenster();
+        int haupt = -1;
+        int hilfe = -1;
+        for (int i = 0; i < int(liste.size()); ++i) {
+            if (liste[i].sichtbar && liste[i].titel == hauptfensterTitel) {
+                haupt = i;
+            }
+            if (liste[i].sichtbar && liste[i].titel == hilfeTitel) {
+                hilfe = i;
+            }
+        }
+        if (haupt < 0) {
+            return "the main window is not open";
+        }
+        if (hilfe < haupt) {
+            return hilfe < 0 ? "the help window is not open" : "the help window is behind the main window";
+        }
+        if (sitzung_->x().fokus() != liste[std::size_t(hilfe)].id) {
+            return "the help window does not have the keyboard";
+        }
+        return {};
+    }
+
+    ArbeitsOrdner ordner_;
+    std::unique_ptr<Sitzung> sitzung_;
+};
+
+// The road of one event: "d" lights D in the bar's octave, "D" moves the bar to the root D and the column
+// light with it into the low octave.
+TEST_F(Desktop, TonUndGrundtonGetippt) {
+    s().tippen("d");
+    ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::D, Oktave::Hoch}}), balkenStartOben)));
+    s().tippen("D");
+    EXPECT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::D, Oktave::Tief}}), balkenOben(TGrundton::D))));
+}
+
+// Every note's lower-case key: every instrument marker and one column marker per note glow at their places,
+// each in its note's colour; the other column markers stay dark.
+TEST_F(Desktop, AlleToeneGetippt) {
+    std::set<int> an;
+    for (TTon ton : alleToene) {
+        an.merge(leuchtend({{ton, oktaveFuerBalken(ton, balkenStartOben)}}));
+    }
+    s().tippen("cdef#gah");
+    EXPECT_TRUE(s().schirmZeigt(zeigt(an, balkenStartOben)));
+}
+
+// Drops of the root label, one after the other, with D lit: where the drag ends and where the bar and
+// D's column light stand afterwards. Typing "h" after each drag and waiting for it to show proves the drag
+// has been dealt with, also where nothing may change.
+TEST_F(Desktop, GrundtonGezogen) {
+    struct Ablage {
+        const char* name;
+        QPointF ziel;
+        int balken;
+        Oktave d;
+    };
+    const Ablage ablagen[] = {
+        {"on the left push picture", bildMitte(TBild::KonzLiDr), balkenOben(TGrundton::D), Oktave::Tief},
+        {"on the low H", zeilenMitte(TTon::H, Oktave::Tief), balkenOben(TGrundton::H), Oktave::Hoch},
+        {"on the right pull picture", bildMitte(TBild::KonzReZu), balkenOben(TGrundton::H), Oktave::Hoch},
+    };
+    s().tippen("dD");
+    ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::D, Oktave::Tief}}), balkenOben(TGrundton::D))));
+    int balken = balkenOben(TGrundton::D);
+    bool hAn = false;
+    for (const Ablage& a : ablagen) {
+        SCOPED_TRACE(a.name);
+        s().ziehen(aufDemSchirm(grundtonLabelMitte(balken)), aufDemSchirm(a.ziel));
+        s().tippen("h");
+        hAn = !hAn;
+        std::set<int> an = leuchtend({{TTon::D, a.d}});
+        if (hAn) {
+            an.merge(leuchtend({{TTon::H, Oktave::Tief}}));
+        }
+        ASSERT_TRUE(s().schirmZeigt(zeigt(an, a.balken)));
+        balken = a.balken;
+    }
+}
+
+// A click on a note button puts the focus there, so "l" then presses "&Löschen": every marker goes dark and
+// the bar stays where it was put.
+TEST_F(Desktop, KlickDannLoeschen) {
+    s().tippen("A");
+    const int balken = balkenOben(TGrundton::A);
+    ASSERT_TRUE(s().schirmZeigt(zeigt({}, balken)));
+    s().klicken(aufDemSchirm(zeilenMitte(TTon::G, Oktave::Tief)));
+    ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::G, oktaveFuerBalken(TTon::G, balken)}}), balken)));
+    s().tippen("l");
+    EXPECT_TRUE(s().schirmZeigt(zeigt({}, balken)));
+}
+
+// Resting the mouse on a dark marker opens a tooltip window beside the pointer.
+constexpr int zitternAlle = 30;
+
+TEST_F(Desktop, TooltipUeberDunklemMarker) {
+    const int quiz = anzahlSpaltenMarker; // the first instrument marker
+    const QPoint zeiger = aufDemSchirm(markerMitte(quiz));
+    s().zeigen(zeiger);
+    int blicke = 0;
+    EXPECT_TRUE(s().warteBis([&] {
+        for (const XFenster& f : s().x().fenster()) {
+            if (f.sichtbar && f.ohneWm) {
+                const QRect nahe = QRect(zeiger, zeiger).adjusted(-64, -64, 64, 64);
+                return nahe.intersects(f.rahmen)
+                           ? std::string()
+                           : "a tooltip window far from the pointer, at " + std::to_string(f.rahmen.x()) +
+                                 ", " + std::to_string(f.rahmen.y());
+            }
+        }
+        // A resting hand still trembles now and then; should the first arrival have gone unseen, the next
+        // small move starts the tooltip's delay again.
+        if (++blicke % zitternAlle == 0) {
+            s().zeigen(zeiger + QPoint(blicke / zitternAlle % 2, 0));
+        }
+        return "no tooltip window over " + std::string(marker(quiz).name) + " at " +
+               std::to_string(zeiger.x()) + ", " + std::to_string(zeiger.y());
+    }));
+}
+
+// "?" presses "Hilfe &?" wherever the focus rests on a button, and brings the help window forward,
+// whether it stood behind the main window or had been closed.
+enum class Vorher { HilfeDahinter, HilfeGeschlossen, FokusAufNotentaste };
+
+class HilfeNachVorn : public Desktop, public ::testing::WithParamInterface<Vorher> {};
+
+TEST_P(HilfeNachVorn, FragezeichenHoltSie) {
+    switch (GetParam()) {
+    case Vorher::HilfeDahinter:
+        break;
+    case Vorher::HilfeGeschlossen: {
+        const auto hilfe = s().fenster(hilfeTitel);
+        ASSERT_TRUE(hilfe);
+        s().x().schliessenAnfragen(hilfe->id);
+        ASSERT_TRUE(s().warteBis([&] {
+            const auto jetzt = s().fenster(hilfeTitel);
+            return jetzt && jetzt->sichtbar ? "the help window is still open" : std::string();
+        }));
+        break;
+    }
+    case Vorher::FokusAufNotentaste:
+        s().klicken(aufDemSchirm(zeilenMitte(TTon::C, Oktave::Tief)));
+        ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::C, Oktave::Hoch}}), balkenStartOben)));
+        break;
+    }
+    s().tippen("?");
+    EXPECT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HilfeNachVorn,
+                         ::testing::Values(Vorher::HilfeDahinter, Vorher::HilfeGeschlossen,
+                                           Vorher::FokusAufNotentaste),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Vorher::HilfeDahinter:
+                                 return "HilfeDahinter";
+                             case Vorher::HilfeGeschlossen:
+                                 return "HilfeGeschlossen";
+                             case Vorher::FokusAufNotentaste:
+                                 return "FokusAufNotentaste";
+                             }
+                             return "";
+                         });
+
+// Larger screens, with and without Qt's high-DPI scaling: the content fills the screen at the largest zoom
+// that keeps its shape, stands in the middle, and a note, a chord, a drag and a click work as at any size.
+// The content frame reaches to x 789 and y 535.
+constexpr double inhaltBreite = 790;
+constexpr double inhaltHoehe = 536;
+
+class AndererSchirm : public Desktop, public ::testing::WithParamInterface<Schirm> {
+protected:
+    Schirm schirm() const override { return GetParam(); }
+};
+
+TEST_P(AndererSchirm, InhaltFuelltDenSchirm) {
+    // The window fills the screen; no window manager takes a border. In screen pixels, whatever Qt's
+    // scaling: it changes the window's logical size and the zoom's device pixels alike.
+    const QSize groesse = GetParam().groesse;
+    const double faktor = std::min(groesse.width() / inhaltBreite, groesse.height() / inhaltHoehe);
+    const Abbildung& a = s().abbildung();
+    EXPECT_NEAR(a.faktor, faktor, 0.01 * faktor);
+    EXPECT_NEAR(a.ursprung.x(), (groesse.width() - inhaltBreite * faktor) / 2, 2.0);
+    EXPECT_NEAR(a.ursprung.y(), (groesse.height() - inhaltHoehe * faktor) / 2, 2.0);
+}
+
+TEST_P(AndererSchirm, TippenZiehenKlicken) {
+    s().tippen("dD");
+    const int d = balkenOben(TGrundton::D);
+    ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::D, Oktave::Tief}}), d)));
+    s().ziehen(aufDemSchirm(grundtonLabelMitte(d)), aufDemSchirm(zeilenMitte(TTon::H, Oktave::Tief)));
+    const int h = balkenOben(TGrundton::H);
+    ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::D, Oktave::Hoch}}), h)));
+    s().klicken(aufDemSchirm(zeilenMitte(TTon::G, Oktave::Tief)));
+    EXPECT_TRUE(s().schirmZeigt(
+        zeigt(leuchtend({{TTon::D, Oktave::Hoch}, {TTon::G, oktaveFuerBalken(TTon::G, h)}}), h)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AndererSchirm,
+                         ::testing::Values(Schirm{{1920, 1080}, {}}, Schirm{{2560, 1440}, "2"},
+                                           Schirm{{1920, 1080}, "1.5"}),
+                         [](const auto& info) {
+                             const Schirm& p = info.param;
+                             std::string name =
+                                 std::to_string(p.groesse.width()) + "x" + std::to_string(p.groesse.height());
+                             if (!p.skalierung.empty()) {
+                                 name += "_Skalierung" + p.skalierung;
+                             }
+                             for (char& c : name) {
+                                 if (c == '.') {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+// "b" with the focus on "&Beenden" presses it.
+TEST_F(Desktop, BBeendet) {
+    s().tippen("b");
+    EXPECT_TRUE(s().endetSauber());
+}
+
+// Closing the main window with the close box ends the program, also while the help window is open,
+// behind it or in front.
+class SchliessenMitHilfe : public Desktop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SchliessenMitHilfe, HauptfensterZu) {
+    if (GetParam()) {
+        s().tippen("?");
+        ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+    }
+    const auto hilfe = s().fenster(hilfeTitel);
+    const auto haupt = s().fenster(hauptfensterTitel);
+    ASSERT_TRUE(hilfe && hilfe->sichtbar);
+    ASSERT_TRUE(haupt);
+    s().x().schliessenAnfragen(haupt->id);
+    EXPECT_TRUE(s().endetSauber());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SchliessenMitHilfe, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "HilfeVorn" : "HilfeDahinter"; });
+
+} // namespace
+} // namespace konzertina::desktop

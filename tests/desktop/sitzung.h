@@ -1,0 +1,93 @@
+#pragma once
+
+// One run of the real program on an X server of its own, driven like a person drives it: typed
+// characters, clicks, drags and hovering through xdotool, results read from screenshots. Everything it
+// starts stops when it goes out of scope.
+
+#include "bildschirm.h"
+#include "prozess.h"
+#include "xserver.h"
+
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace konzertina::desktop {
+
+// The windows as a person tells them apart: by their titles.
+inline constexpr const char* hauptfensterTitel = "Töne auf der Deutschen Konzertina";
+inline constexpr const char* hilfeTitel = "Gebrauchsanleitung";
+
+// A fresh folder for screenshots and logs; removed at the end unless asked to keep it.
+class ArbeitsOrdner final {
+public:
+    ArbeitsOrdner();
+    ~ArbeitsOrdner();
+    ArbeitsOrdner(const ArbeitsOrdner&) = delete;
+    ArbeitsOrdner& operator=(const ArbeitsOrdner&) = delete;
+
+    const std::filesystem::path& pfad() const { return pfad_; }
+    void behalten() { behalten_ = true; }
+
+private:
+    std::filesystem::path pfad_;
+    bool behalten_ = false;
+};
+
+// The virtual screen the program runs on.
+struct Schirm {
+    QSize groesse{1280, 1024};
+    // Qt's high-DPI scaling for the program (QT_SCALE_FACTOR); empty for none.
+    std::string skalierung;
+};
+
+// Returns what is wrong, or nothing when all is as expected.
+using Pruefung = std::function<std::string()>;
+using SchirmPruefung = std::function<std::string(const QImage&)>;
+
+class Sitzung final {
+public:
+    // Starts an X server and the program on it. Call `bereit` before driving it.
+    Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm = {});
+    ~Sitzung();
+
+    // Waits until both windows are open, the main window has the keyboard and the screen shows the
+    // content; then knows where the content sits.
+    ::testing::AssertionResult bereit();
+    const Abbildung& abbildung() const { return abbildung_; }
+    QPoint aufDenSchirm(QPointF inhalt) const { return abbildung_.aufDenSchirm(inhalt); }
+
+    // Input, as a person gives it.
+    void tippen(const std::string& text);
+    void klicken(QPoint schirm);
+    void ziehen(QPoint von, QPoint nach);
+    void zeigen(QPoint schirm);
+
+    QImage bildschirmfoto();
+    std::optional<XFenster> fenster(const std::string& titel) const;
+    const XServer& x() const { return *x_; }
+
+    // Polls until `pruefen` finds nothing wrong; otherwise fails with what it saw last. A program that
+    // ends while a check waits fails it at once.
+    ::testing::AssertionResult warteBis(const Pruefung& pruefen);
+    ::testing::AssertionResult schirmZeigt(const SchirmPruefung& pruefen);
+    // Waits for the program to end; fails unless it ends on its own with status 0.
+    ::testing::AssertionResult endetSauber();
+
+    // What the program printed.
+    std::string protokoll() const;
+
+private:
+    ::testing::AssertionResult warteBis(const Pruefung& pruefen, Dauer zeit);
+    ::testing::AssertionResult xdotool(std::vector<std::string> argumente);
+
+    const ArbeitsOrdner& ordner_;
+    std::unique_ptr<XServer> x_;
+    std::unique_ptr<Prozess> programm_;
+    Abbildung abbildung_;
+};
+
+} // namespace konzertina::desktop

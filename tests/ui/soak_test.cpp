@@ -1,0 +1,510 @@
+// A long, seeded run of random user events against the program's real windows: clicks anywhere in the
+// content, typed characters from the whole printable range, drags of the root label that end anywhere,
+// Escape, clearing and the help window. After every event each note is all dark, or all its instrument
+// markers are lit with exactly one column marker, the one beside the bar; the bar stands at its start or on
+// a root; the widgets show what the model holds; there is one help window. Quitting is a right answer to
+// "&Beenden" and to "b" typed on a button: the run observes that request, checks it came from exactly those
+// events, refuses it and carries on.
+//
+// KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run.
+
+#include "KnopfNeu.h"
+#include "Unit2.h"
+#include "akkordbalken.h"
+#include "geometrie.h"
+#include "programm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <deque>
+#include <random>
+#include <set>
+
+using namespace konzertina;
+
+namespace {
+
+constexpr unsigned standardSaat = 20240611;
+constexpr int standardAnzahl = 20000;
+// Shown with a failure: the events that led to it.
+constexpr std::size_t verlaufLaenge = 25;
+// How often the window's pixels are compared with the markers' flags; reading them back is the slow part.
+constexpr int pixelAlle = 50;
+constexpr double leuchtSchwelle = 0.4;
+constexpr double dunkelSchwelle = 0.1;
+
+enum class Art { Klick, Tippen, TippenInHilfe, Ziehen, Escape, Loeschen, Hilfe, HilfeZu };
+
+// How often each kind of event comes, out of the sum.
+constexpr std::array<std::pair<Art, int>, 8> gewichte{{
+    {Art::Klick, 30},
+    {Art::Tippen, 35},
+    {Art::TippenInHilfe, 5},
+    {Art::Ziehen, 16},
+    {Art::Escape, 4},
+    {Art::Loeschen, 4},
+    {Art::Hilfe, 3},
+    {Art::HilfeZu, 3},
+}};
+
+// Printable characters beyond ASCII that a German keyboard types.
+const QString weitereZeichen = QStringLiteral(u"äöüÄÖÜß§°´€µ²³");
+
+unsigned ausUmgebung(const char* name, unsigned sonst) {
+    bool ok = false;
+    const unsigned wert = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? wert : sonst;
+}
+
+// The offscreen platform cannot grab the mouse or keyboard and says so at every drag; and QTest remarks on
+// every release outside the window, which the run does on purpose. Everything else is let through.
+QtMessageHandler weiterreichen = nullptr;
+
+void meldungFiltern(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (text.startsWith(QStringLiteral("This plugin does not support")) ||
+        text.contains(QStringLiteral("occurs outside target window"))) {
+        return;
+    }
+    weiterreichen(typ, kontext, text);
+}
+
+// One event sent: what it was, whether it rightly asks the main window to close, and anything it saw go
+// wrong on the way.
+struct Ereignis {
+    Ereignis(QString t, bool s = false, QString f = {})
+        : text(std::move(t)), schliesst(s), fehler(std::move(f)) {}
+
+    QString text;
+    bool schliesst;
+    QString fehler;
+};
+
+// Refuses every request to close the main window and counts it.
+class SchliessenBeobachter final : public QObject {
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* /*objekt*/, QEvent* event) override {
+        if (event->type() != QEvent::Close) {
+            return false;
+        }
+        ++anzahl;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TProgramm> programm;
+    SchliessenBeobachter schliessen;
+    std::mt19937 zufall;
+    std::array<TKnopfNeu*, anzahlMarker> knoepfe{};
+    QWidget* inhalt = nullptr;
+    QWidget* balken = nullptr;
+    QWidget* grundTonLabel = nullptr;
+    QAbstractButton* beenden = nullptr;
+    QAbstractButton* loeschen = nullptr;
+    QAbstractButton* hilfeKnopf = nullptr;
+    QAbstractButton* zurueck = nullptr;
+    QList<QWidget*> klickziele;
+    bool balkenVerlassen = false;
+    std::deque<QString> verlauf;
+
+    TForm1& form1() { return programm->form1(); }
+    TForm2& form2() { return programm->form2(); }
+
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); }
+    bool chance(int prozent) { return zahl(1, 100) <= prozent; }
+
+    Art art() {
+        int summe = 0;
+        for (const auto& [a, g] : gewichte) {
+            summe += g;
+        }
+        int wurf = zahl(1, summe);
+        for (const auto& [a, g] : gewichte) {
+            if ((wurf -= g) <= 0) {
+                return a;
+            }
+        }
+        return Art::Klick;
+    }
+
+    // A point of the main window: anywhere in the content, or inside one of its controls.
+    QPoint punktIn(const QWidget* w) {
+        return w->mapTo(&form1(), QPoint(zahl(0, w->width() - 1), zahl(0, w->height() - 1)));
+    }
+    QPoint irgendwo() {
+        return chance(50) ? punktIn(inhalt) : punktIn(klickziele.at(zahl(0, int(klickziele.size()) - 1)));
+    }
+    // Where a drag may end: often on the note column, where drops land; sometimes outside the window.
+    QPoint ablageOrt() {
+        const int wahl = zahl(1, 10);
+        if (wahl <= 5) {
+            const QRect spalte = zeilenRechteck(zahl(0, anzahlZeilen - 1));
+            return inhalt->mapTo(&form1(), skaliert(spalte, faktor()).center());
+        }
+        if (wahl == 10) {
+            return QPoint(form1().width() + zahl(1, 200), zahl(-50, form1().height()));
+        }
+        return irgendwo();
+    }
+
+    double faktor() const { return double(inhalt->width()) / inhaltGroesse.width(); }
+
+    // A user's click on a window that is not in front brings it forward first.
+    void vorn(QWidget& fenster) {
+        if (!fenster.isActiveWindow()) {
+            fenster.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        }
+    }
+
+    QString zeichenText(QChar c) const { return c == u' ' ? QStringLiteral("space") : QString(c); }
+
+    void tippen(QWindow* fenster, QChar c) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(fenster, char(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, fenster, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+        }
+    }
+
+    QChar zufallsZeichen() {
+        if (chance(90)) {
+            return QChar(char16_t(zahl(0x20, 0x7E)));
+        }
+        return weitereZeichen.at(zahl(0, int(weitereZeichen.size()) - 1));
+    }
+
+    // A click on the main window; it rightly asks to close when "&Beenden" is what lies under the pointer
+    // (it overlaps the edge of "Hilfe &?").
+    Ereignis klick(QPoint p, Qt::MouseButton knopf) {
+        vorn(form1());
+        const QWidget* ziel = form1().childAt(p);
+        QTest::mouseClick(form1().windowHandle(), knopf, {}, p);
+        return {QStringLiteral("click %1 at %2,%3 on %4")
+                    .arg(int(knopf))
+                    .arg(p.x())
+                    .arg(p.y())
+                    .arg(ziel ? ziel->objectName() : QStringLiteral("nothing")),
+                knopf == Qt::LeftButton && ziel == beenden};
+    }
+
+    Ereignis ereignis() {
+        QWindow* fenster = form1().windowHandle();
+        switch (art()) {
+        case Art::Klick: {
+            const int wahl = zahl(1, 20);
+            const Qt::MouseButton knopf = wahl <= 17   ? Qt::LeftButton
+                                          : wahl <= 19 ? Qt::RightButton
+                                                       : Qt::MiddleButton;
+            return klick(irgendwo(), knopf);
+        }
+        case Art::Tippen: {
+            vorn(form1());
+            const QChar c = zufallsZeichen();
+            const QWidget* fokus = form1().focusWidget();
+            const bool aufKnopf = qobject_cast<const QAbstractButton*>(fokus) && fokus->window() == &form1();
+            const bool quittiert = (aufKnopf && (c == u'b' || c == u'B')) || (c == u' ' && fokus == beenden);
+            tippen(fenster, c);
+            return {QStringLiteral("type %1 on %2")
+                        .arg(zeichenText(c), fokus ? fokus->objectName() : QStringLiteral("nothing")),
+                    quittiert};
+        }
+        case Art::TippenInHilfe: {
+            if (!form2().isVisible()) {
+                return {QStringLiteral("(help closed, nothing typed into it)")};
+            }
+            vorn(form2());
+            const Zustand vorher = form1().zustand();
+            const QChar c = zufallsZeichen();
+            tippen(form2().windowHandle(), c);
+            const bool gleich =
+                form1().zustand().sehen == vorher.sehen && form1().zustand().balkenOben == vorher.balkenOben;
+            return {QStringLiteral("type %1 into the help window").arg(zeichenText(c)), false,
+                    gleich ? QString() : QStringLiteral("typing into the help window changed the notes")};
+        }
+        case Art::Ziehen: {
+            vorn(form1());
+            const Qt::MouseButton knopf = chance(90) ? Qt::LeftButton : Qt::RightButton;
+            QString text = QStringLiteral("drag %1 from the root label").arg(int(knopf));
+            QTest::mousePress(fenster, knopf, {}, punktIn(grundTonLabel));
+            for (int i = zahl(0, 3); i > 0; --i) {
+                const QPoint p = ablageOrt();
+                QTest::mouseMove(fenster, p);
+                text += QStringLiteral(" via %1,%2").arg(p.x()).arg(p.y());
+            }
+            if (chance(10)) {
+                QTest::keyClick(fenster, Qt::Key_Escape);
+                text += QStringLiteral(", Escape");
+            }
+            const QPoint ende = ablageOrt();
+            QTest::mouseRelease(fenster, knopf, {}, ende);
+            return {text + QStringLiteral(", released at %1,%2").arg(ende.x()).arg(ende.y())};
+        }
+        case Art::Escape:
+            vorn(form1());
+            QTest::keyClick(fenster, Qt::Key_Escape);
+            return {QStringLiteral("Escape")};
+        case Art::Loeschen:
+            return klick(punktIn(loeschen), Qt::LeftButton);
+        case Art::Hilfe:
+            if (chance(50)) {
+                return klick(punktIn(hilfeKnopf), Qt::LeftButton);
+            }
+            vorn(form1());
+            tippen(fenster, u'?');
+            return {QStringLiteral("type ? on %1")
+                        .arg(form1().focusWidget() ? form1().focusWidget()->objectName()
+                                                   : QStringLiteral("nothing"))};
+        case Art::HilfeZu:
+            if (!form2().isVisible()) {
+                return {QStringLiteral("(help already closed)")};
+            }
+            vorn(form2());
+            QTest::mouseClick(form2().windowHandle(), Qt::LeftButton, {},
+                              zurueck->mapTo(&form2(), zurueck->rect().center()));
+            return {QStringLiteral("click \"&zurück\"")};
+        }
+        return {QString()};
+    }
+
+    // ---- The invariant ----------------------------------------------------------------------------
+
+    QString notenStimmig(const Zustand& z) const {
+        for (TTon ton : alleToene) {
+            int instrument = 0;
+            int instrumentAn = 0;
+            int spalteAn = 0;
+            bool spalteImBalken = true;
+            for (int i = 0; i < anzahlMarker; ++i) {
+                const Marker& m = marker(i);
+                if (m.ton != ton) {
+                    continue;
+                }
+                if (m.art == MarkerArt::Instrument) {
+                    ++instrument;
+                    instrumentAn += z.istSichtbar(i);
+                } else if (z.istSichtbar(i)) {
+                    ++spalteAn;
+                    spalteImBalken = imBalken(m.pos.y, z.balkenOben);
+                }
+            }
+            const bool dunkel = instrumentAn == 0 && spalteAn == 0;
+            const bool an = instrumentAn == instrument && spalteAn == 1 && spalteImBalken;
+            if (!dunkel && !an) {
+                return QStringLiteral("%1: %2 of %3 instrument markers lit, %4 column markers lit%5")
+                    .arg(QString::fromUtf8(daten(ton).name.data(), qsizetype(daten(ton).name.size())))
+                    .arg(instrumentAn)
+                    .arg(instrument)
+                    .arg(spalteAn)
+                    .arg(spalteImBalken ? QString() : QStringLiteral(", outside the bar"));
+            }
+        }
+        return {};
+    }
+
+    QString balkenStimmig(const Zustand& z) {
+        if (z.balkenOben != balkenStartOben && !istGrundtonPlatz(z.balkenOben)) {
+            return QStringLiteral("the bar's top is %1, neither the start nor a root").arg(z.balkenOben);
+        }
+        balkenVerlassen = balkenVerlassen || z.balkenOben != balkenStartOben;
+        if (balkenVerlassen && z.balkenOben == balkenStartOben) {
+            return QStringLiteral("the bar went back to its start");
+        }
+        const QRect soll = skaliert(balkenRechteck(z.balkenOben), faktor());
+        if (balken->geometry() != soll) {
+            return QStringLiteral("the bar widget stands at %1,%2, the model says top %3")
+                .arg(balken->x())
+                .arg(balken->y())
+                .arg(z.balkenOben);
+        }
+        return {};
+    }
+
+    QString widgetsStimmig(const Zustand& z) const {
+        for (int i = 0; i < anzahlMarker; ++i) {
+            const TKnopfNeu* k = knoepfe[std::size_t(i)];
+            if (k->sehen() != z.istSichtbar(i)) {
+                return QStringLiteral("%1 shows %2, the model says %3")
+                    .arg(k->objectName())
+                    .arg(k->sehen())
+                    .arg(z.istSichtbar(i));
+            }
+            const QString tooltip = k->sehen() ? QString() : k->hinweis();
+            if (k->toolTip() != tooltip) {
+                return QStringLiteral("%1 offers the tooltip \"%2\" while %3")
+                    .arg(k->objectName(), k->toolTip(),
+                         k->sehen() ? QStringLiteral("lit") : QStringLiteral("dark"));
+            }
+        }
+        return {};
+    }
+
+    QString fensterStimmig() {
+        int hilfen = 0;
+        int offeneHilfen = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TForm2*>(w) || w->windowTitle() == form2().windowTitle()) {
+                ++hilfen;
+                offeneHilfen += w->isVisible();
+            }
+        }
+        if (hilfen != 1 || offeneHilfen > 1) {
+            return QStringLiteral("%1 help windows, %2 of them open").arg(hilfen).arg(offeneHilfen);
+        }
+        if (!form1().isVisible()) {
+            return QStringLiteral("the main window is gone");
+        }
+        if (QWidget::mouseGrabber() || QWidget::keyboardGrabber() || QGuiApplication::overrideCursor()) {
+            return QStringLiteral("a drag did not end: the mouse, the keyboard or the cursor is still held");
+        }
+        return {};
+    }
+
+    // What the window's pixels show at each marker: a disc in its colour when lit, none when dark.
+    QString pixelStimmig(const Zustand& z) {
+        const QImage schirm =
+            form1().screen()->grabWindow(form1().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < anzahlMarker; ++i) {
+            const TKnopfNeu* k = knoepfe[std::size_t(i)];
+            const QPoint ecke = k->mapTo(&form1(), QPoint(0, 0));
+            const QColor farbe(rotVon(k->farbe()), gruenVon(k->farbe()), blauVon(k->farbe()));
+            const double mitte = k->width() / 2.0;
+            const double radius = 0.7 * (k->width() - 1) / 2.0;
+            int innen = 0;
+            int farbig = 0;
+            for (int y = 0; y < k->height(); ++y) {
+                for (int x = 0; x < k->width(); ++x) {
+                    if (std::hypot(x + 0.5 - mitte, y + 0.5 - mitte) <= radius) {
+                        ++innen;
+                        farbig += schirm.pixel(ecke + QPoint(x, y)) == farbe.rgb();
+                    }
+                }
+            }
+            const double anteil = double(farbig) / innen;
+            if (z.istSichtbar(i) ? anteil < leuchtSchwelle : anteil > dunkelSchwelle) {
+                return QStringLiteral("%1 is %2 but %3% of its disc is in its colour")
+                    .arg(k->objectName(), z.istSichtbar(i) ? QStringLiteral("lit") : QStringLiteral("dark"))
+                    .arg(qRound(anteil * 100));
+            }
+        }
+        return {};
+    }
+
+    // The first thing found wrong after an event; empty when all holds.
+    QString pruefen(const Ereignis& e, int schliessAnfragen, bool pixel) {
+        const Zustand& z = form1().zustand();
+        for (const QString& fehler :
+             {e.fehler, notenStimmig(z), balkenStimmig(z), widgetsStimmig(z), fensterStimmig()}) {
+            if (!fehler.isEmpty()) {
+                return fehler;
+            }
+        }
+        if (schliessAnfragen != int(e.schliesst)) {
+            return QStringLiteral("%1 requests to close the main window, expected %2")
+                .arg(schliessAnfragen)
+                .arg(int(e.schliesst));
+        }
+        return pixel ? pixelStimmig(z) : QString();
+    }
+
+    QString verlaufText() const {
+        QString text;
+        for (const QString& e : verlauf) {
+            text += QStringLiteral("\n  ") + e;
+        }
+        return text;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        weiterreichen = qInstallMessageHandler(meldungFiltern);
+        programm = std::make_unique<TProgramm>();
+        programm->starten();
+        QVERIFY(QTest::qWaitForWindowActive(&form1()));
+        form1().installEventFilter(&schliessen);
+        for (int i = 0; i < anzahlMarker; ++i) {
+            const auto name = marker(i).name;
+            knoepfe[std::size_t(i)] =
+                form1().findChild<TKnopfNeu*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+            QVERIFY(knoepfe[std::size_t(i)]);
+        }
+        inhalt = form1().widget();
+        balken = form1().findChild<QWidget*>(QStringLiteral("Balken"));
+        grundTonLabel = form1().findChild<QWidget*>(QStringLiteral("GrundTonLabel"));
+        beenden = form1().findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        loeschen = form1().findChild<QAbstractButton*>(QStringLiteral("ResetButton"));
+        hilfeKnopf = form1().findChild<QAbstractButton*>(QStringLiteral("HilfeButton"));
+        zurueck = form2().findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        QVERIFY(inhalt && balken && grundTonLabel && beenden && loeschen && hilfeKnopf && zurueck);
+        // The pixel check reads every marker from the window, so the whole content must be in view.
+        QVERIFY(form1().viewport()->rect().contains(inhalt->geometry()));
+        for (QWidget* w : inhalt->findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                qobject_cast<TKnopfNeu*>(w)) {
+                klickziele << w;
+            }
+        }
+    }
+    void cleanupTestCase() {
+        programm.reset();
+        qInstallMessageHandler(weiterreichen);
+    }
+
+    void zufallsEreignisse() {
+        const unsigned saat = ausUmgebung("KONZERTINA_SOAK_SEED", standardSaat);
+        const int anzahl = int(ausUmgebung("KONZERTINA_SOAK_EREIGNISSE", standardAnzahl));
+        zufall.seed(saat);
+        int quittiert = 0;
+        std::set<int> balkenPlaetze;
+        int hilfeGeoeffnet = 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int n = 1; n <= anzahl; ++n) {
+            const int vorher = schliessen.anzahl;
+            const bool hilfeWarOffen = form2().isVisible();
+            const Ereignis e = ereignis();
+            if (QTest::currentTestFailed()) {
+                QFAIL(qPrintable(QStringLiteral("event %1 (seed %2): %3").arg(n).arg(saat).arg(e.text)));
+            }
+            verlauf.push_back(e.text);
+            if (verlauf.size() > verlaufLaenge) {
+                verlauf.pop_front();
+            }
+            quittiert += e.schliesst;
+            balkenPlaetze.insert(form1().zustand().balkenOben);
+            hilfeGeoeffnet += !hilfeWarOffen && form2().isVisible();
+
+            const QString fehler = pruefen(e, schliessen.anzahl - vorher, n % pixelAlle == 0);
+            if (!fehler.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("after event %1 (seed %2): %3\nthe last events:%4")
+                                     .arg(n)
+                                     .arg(saat)
+                                     .arg(fehler, verlaufText())));
+            }
+        }
+        qInfo("%d events (seed %u) in %.1f s; %d rightly asked to quit, the bar stood at %d places, the help "
+              "window opened %d times",
+              anzahl, saat, uhr.elapsed() / 1000.0, quittiert, int(balkenPlaetze.size()), hilfeGeoeffnet);
+        // A run that never reached these would leave their paths unchecked.
+        QVERIFY2(quittiert > 0, "no event asked to quit");
+        QCOMPARE(balkenPlaetze.size(), std::size_t(anzahlGrundtoene + 1)); // every root, and the start
+        QVERIFY2(hilfeGeoeffnet > 0, "the help window never opened again after being closed");
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
