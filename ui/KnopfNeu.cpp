@@ -13,6 +13,7 @@ namespace {
 
 // The lit circle fills (0,0)-(20,20), corners exclusive, of the 21 x 21 marker.
 constexpr int kreisKante = 20;
+constexpr double kreisMitte = kreisKante / 2.0;
 // The label's text box: its left edge sits half its width left of this x, its top at this y.
 constexpr int beschriftungMitte = 9;
 constexpr int beschriftungOben = 3;
@@ -65,9 +66,21 @@ void TKnopfNeu::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / double(markerKante), height() / double(markerKante));
+    inMarkerEinheiten(p);
     kreisZeichnen(p);
     beschriftungZeichnen(p);
+}
+
+// Zoomed, the marker's edges round to whole pixels each, so it may be a pixel wider than high. The circle
+// takes its centre from each direction's own size, which keeps it over its button, but one scale for both,
+// which keeps it round.
+void TKnopfNeu::inMarkerEinheiten(QPainter& p) const {
+    const double waagerecht = width() / double(markerKante);
+    const double senkrecht = height() / double(markerKante);
+    const double gemeinsam = (waagerecht + senkrecht) / 2;
+    p.translate(kreisMitte * waagerecht, kreisMitte * senkrecht);
+    p.scale(gemeinsam, gemeinsam);
+    p.translate(-kreisMitte, -kreisMitte);
 }
 
 void TKnopfNeu::kreisZeichnen(QPainter& p) const {

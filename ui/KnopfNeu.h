@@ -33,6 +33,7 @@ protected:
 
 private:
     void tooltipAbgleichen();
+    void inMarkerEinheiten(QPainter& p) const;
     void kreisZeichnen(QPainter& p) const;
     void beschriftungZeichnen(QPainter& p) const;
 

@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace konzertina {
 
@@ -50,8 +52,14 @@ constexpr std::array<std::string_view, 18> tabReihenfolge{
     "Button5",     "Button6",   "G2_Button", "Button8",   "ResetButton", "HilfeButton",
 };
 
-// The bar's bevel: a raised outer and a raised inner edge of one pixel each.
+// The bar's bevel: a raised outer and a raised inner edge of one pixel each; the panels' is one pixel.
+// Both at zoom 1: they grow with the content.
 constexpr int balkenKante = 2;
+constexpr int panelKante = 1;
+
+int kantenBreite(int breite, double faktor) {
+    return std::max(1, static_cast<int>(std::lround(breite * faktor)));
+}
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -69,7 +77,7 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
     auto* panel = new QLabel(beschriftung, eltern);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
+    panel->setLineWidth(panelKante);
     panel->setAlignment(Qt::AlignCenter);
     panel->setAutoFillBackground(true);
     faerben(panel, QPalette::Window, farbe);
@@ -106,6 +114,9 @@ void TForm1::fensterEinrichten() {
     setFocusPolicy(Qt::NoFocus);
     faerben(this, QPalette::Window, kastanienbraun);
     viewport()->setBackgroundRole(QPalette::Window);
+    // A zoomed frame stands in the middle of the maroon; one too large for the window scrolls from its
+    // top-left corner.
+    setAlignment(Qt::AlignCenter);
 }
 
 // The markers first, so that every other control lies above them; they are kept by their index in
@@ -173,7 +184,7 @@ void TForm1::balkenAnlegen() {
         faerben(label, QPalette::Window,
                 l.hintergrund == LabelHintergrund::Weiss ? QColor(Qt::white) : hell3D);
         label->setToolTip(text(balkenHinweis));
-        platz(label, labelRechteck(l));
+        balkenPlaetze_.push_back({label, labelRechteck(l)});
     }
 
     grundTonLabel_ = balken_->findChild<QLabel*>(text(balkenLabels[grundTonLabelIndex].name));
@@ -212,6 +223,8 @@ void TForm1::befehlsKnoepfeAnlegen() {
     QPushButton* beenden = knopfAnlegen(u"BitBtn1"_s, u"&Beenden"_s, beendenPlatz);
     beenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+    beenden_ = beenden;
+    symbolKante_ = beenden->iconSize().width();
 }
 
 void TForm1::tabReihenfolgeSetzen() {
@@ -227,15 +240,16 @@ void TForm1::tabReihenfolgeSetzen() {
     inhalt_->findChild<QWidget*>(text(tabReihenfolge.front()))->setFocus();
 }
 
+// The photographs are decoded when the content is first painted, for the pixels they are shown at.
 void TForm1::bilderLaden() {
-    for (TSeite seite : {TSeite::Links, TSeite::Rechts}) {
-        const Bildquelle quelle = bildLaden(seite);
+    inhalt_->setBildlader([](TSeite seite, QSize mindestens) {
+        const Bildquelle quelle = bildLaden(seite, mindestens);
         if (quelle.bild.isNull()) {
             qWarning().noquote() << u"Bild %1: %2; die Bildfläche bleibt leer."_s.arg(endeBildPfad(seite),
                                                                                       quelle.fehler);
         }
-        inhalt_->setQuellbild(seite, quelle.bild);
-    }
+        return quelle.bild;
+    });
 }
 
 void TForm1::platz(QWidget* widget, QRect rechteck) {
@@ -249,43 +263,91 @@ void TForm1::anordnen(double faktor) {
     inhalt_->setFont(fensterSchrift(faktor));
     druckPanel_->setFont(panelSchrift(faktor));
     zugPanel_->setFont(panelSchrift(faktor));
+    const int symbol = static_cast<int>(std::floor(symbolKante_ * faktor));
+    beenden_->setIconSize(QSize(symbol, symbol));
+    const auto rahmen = inhalt_->findChildren<QFrame*>();
+    for (QFrame* r : rahmen) {
+        if (r->frameShape() == QFrame::Panel) {
+            r->setLineWidth(kantenBreite(r == balken_ ? balkenKante : panelKante, faktor));
+        }
+    }
     for (const Platz& p : plaetze_) {
         p.widget->setGeometry(skaliert(p.rechteck, faktor));
     }
-    balken_->setGeometry(skaliert(balkenRechteck(zustand_.balkenOben), faktor));
+    balkenSetzen(zustand_.balkenOben);
+}
+
+void TForm1::balkenSetzen(int oben) {
+    balken_->setGeometry(skaliert(balkenRechteck(oben), faktor_));
+    for (const Platz& p : balkenPlaetze_) {
+        p.widget->setGeometry(labelImBalken(p.rechteck, oben, faktor_));
+    }
+}
+
+// The zoom follows the whole client area, not what the scroll bars leave of it: the zoom decides whether
+// there are scroll bars, and taking them into account would let them switch each other on and off.
+// QScrollArea measures its need for scroll bars in the area they leave, so it would keep bars it had
+// once the frame fits; where the frame fits the whole area, they are switched off here.
+void TForm1::resizeEvent(QResizeEvent* event) {
+    const QSize flaeche = maximumViewportSize();
+    const double faktor = passenderFaktor(flaeche);
+    if (faktor != faktor_) {
+        anordnen(faktor);
+    }
+    const bool passt = flaeche.width() >= inhalt_->width() && flaeche.height() >= inhalt_->height();
+    const Qt::ScrollBarPolicy rollen = passt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(rollen);
+    setVerticalScrollBarPolicy(rollen);
+    QScrollArea::resizeEvent(event);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
 
+template <class Operation>
+void TForm1::ausfuehren(Operation operation) {
+    const bool aussen = !sammelt_;
+    sammelt_ = true;
+    operation();
+    if (aussen) {
+        sammelt_ = false;
+        const QRegion bereich = std::exchange(ausstehend_, QRegion());
+        if (!bereich.isEmpty()) {
+            inhalt_->repaint(bereich);
+        }
+    }
+}
+
 void TForm1::C1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::C, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::C, *this); });
 }
 void TForm1::D1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::D, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::D, *this); });
 }
 void TForm1::E1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::E, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::E, *this); });
 }
 void TForm1::F1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::F, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::F, *this); });
 }
 void TForm1::Fis1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::Fis, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::Fis, *this); });
 }
 void TForm1::G1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::G, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::G, *this); });
 }
 void TForm1::A_ButtonClick() {
-    TonUmschalten(zustand_, TTon::A, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::A, *this); });
 }
 void TForm1::H1_ButtonClick() {
-    TonUmschalten(zustand_, TTon::H, *this);
+    ausfuehren([this] { TonUmschalten(zustand_, TTon::H, *this); });
 }
 
 void TForm1::FormKeyPress(const QString& text) {
-    for (char32_t zeichen : text.toUcs4()) {
-        konzertina::FormKeyPress(zustand_, zeichen, *this);
-    }
+    ausfuehren([this, &text] {
+        for (char32_t zeichen : text.toUcs4()) {
+            konzertina::FormKeyPress(zustand_, zeichen, *this);
+        }
+    });
 }
 
 void TForm1::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
@@ -296,16 +358,16 @@ void TForm1::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
 
 void TForm1::GrundTonLabelDragDrop(QPoint global) {
     if (const auto grundton = grundtonZiel(global)) {
-        GrundtonSetzen(zustand_, *grundton, *this);
+        ausfuehren([this, grundton] { GrundtonSetzen(zustand_, *grundton, *this); });
     }
 }
 
 void TForm1::GrundTonLabelEndDrag() {
-    BalkenAbgleich(zustand_, *this);
+    ausfuehren([this] { BalkenAbgleich(zustand_, *this); });
 }
 
 void TForm1::ResetButtonClick() {
-    konzertina::ResetButtonClick(zustand_, *this);
+    ausfuehren([this] { konzertina::ResetButtonClick(zustand_, *this); });
 }
 
 void TForm1::HilfeButtonClick() {
@@ -371,12 +433,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- Redraw requests --------------------------------------------------------------------------------
 
-// At once, not at the next paint: Qt repaints the frame's picture under the marker first, so a marker
-// that went dark leaves the picture unmarked.
+// At once, not at the next paint: Qt repaints the frame's picture under the area first, so a marker that
+// went dark leaves the picture unmarked.
+void TForm1::neuMalen(const QRect& bereich) {
+    if (sammelt_) {
+        ausstehend_ += bereich;
+    } else {
+        inhalt_->repaint(bereich);
+    }
+}
+
 void TForm1::markerNeuZeichnen(int index) {
     TKnopfNeu* knopf = knoepfe_[static_cast<std::size_t>(index)];
     knopf->setSehen(zustand_.istSichtbar(index));
-    knopf->repaint();
+    neuMalen(knopf->geometry());
 }
 
 // Repainting a picture repaints every marker over it; their flags are brought up to date first.
@@ -387,11 +457,11 @@ void TForm1::bildNeuZeichnen(TBild bild) {
             knoepfe_[static_cast<std::size_t>(i)]->setSehen(zustand_.istSichtbar(i));
         }
     }
-    inhalt_->repaint(skaliert(bildRechteck(bild), faktor_));
+    neuMalen(skaliert(bildRechteck(bild), faktor_));
 }
 
 void TForm1::balkenNeuZeichnen(int oben) {
-    balken_->setGeometry(skaliert(balkenRechteck(oben), faktor_));
+    balkenSetzen(oben);
 }
 
 } // namespace konzertina

@@ -8,6 +8,7 @@
 #include "operationen.h"
 
 #include <QRect>
+#include <QRegion>
 #include <QScrollArea>
 #include <array>
 #include <optional>
@@ -31,13 +32,19 @@ public:
     // `hilfe` is the help window that "Hilfe &?" shows.
     explicit TForm1(TForm2& hilfe, QWidget* parent = nullptr);
 
-    // Sets every control to its content-frame rectangle times `faktor`, fonts included.
+    // Sets every control to its content-frame rectangle times `faktor`, fonts, bevels and the close glyph
+    // included. The window does this itself whenever its size changes.
     void anordnen(double faktor);
+    double faktor() const { return faktor_; }
+
+    // The note model's state, for checks that compare it with what the widgets show.
+    const Zustand& zustand() const { return zustand_; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Building the window, in stacking order: what is built later lies on top.
@@ -51,6 +58,8 @@ private:
     void tabReihenfolgeSetzen();
     void bilderLaden();
     void platz(QWidget* widget, QRect rechteck);
+    // The bar at this top, with its labels, at the current zoom.
+    void balkenSetzen(int oben);
 
     // Event handlers.
     void C1_ButtonClick();
@@ -79,6 +88,13 @@ private:
     void bildNeuZeichnen(TBild bild) override;
     void balkenNeuZeichnen(int oben) override;
 
+    // Runs operations of the note model and repaints all they reported as changed in one go before it
+    // returns: the markers of a note appear in the same frame, and the window system gets one update
+    // instead of one for each marker.
+    template <class Operation>
+    void ausfuehren(Operation operation);
+    void neuMalen(const QRect& bereich);
+
     struct Platz {
         QWidget* widget;
         QRect rechteck; // in the coordinates of the widget's parent, at factor 1
@@ -90,12 +106,17 @@ private:
     TInhalt* inhalt_ = nullptr;
     std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
     std::vector<Platz> plaetze_;
+    std::vector<Platz> balkenPlaetze_; // relative to the bar
     QFrame* balken_ = nullptr;
     QLabel* grundTonLabel_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
     std::vector<QAbstractButton*> knoepfeDesFensters_;
+    QAbstractButton* beenden_ = nullptr;
+    int symbolKante_ = 0; // the close glyph's side at zoom 1
     TZiehvorgang* ziehen_ = nullptr;
+    bool sammelt_ = false;
+    QRegion ausstehend_; // what the running operations changed, in the content frame
 };
 
 } // namespace konzertina

@@ -4,38 +4,37 @@
 #include "jpegdekoder.h"
 #include "knopfkarte.h"
 
-#include <cstring>
-
 namespace konzertina {
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-QImage alsQImage(const RohBild& roh) {
-    const int breite = roh.groesse.breite;
-    const int hoehe = roh.groesse.hoehe;
-    QImage bild(breite, hoehe, QImage::Format_RGB888);
-    const auto zeilenBytes = static_cast<std::size_t>(breite) * 3;
-    for (int y = 0; y < hoehe; ++y) {
-        std::memcpy(bild.scanLine(y), roh.rgb.data() + static_cast<std::size_t>(y) * zeilenBytes,
-                    zeilenBytes);
-    }
-    return bild;
-}
-
 } // namespace
 
-Bildquelle bildLaden(TSeite seite) {
+// Decoded straight into the image's rows: one allocation, no copy.
+Bildquelle bildLaden(TSeite seite, std::optional<QSize> mindestens) {
     const std::vector<std::uint8_t> daten = eingebetteteDaten(endeBildPfad(seite));
     if (daten.empty()) {
         return {{}, u"nicht im Programm enthalten"_s};
     }
-    const JpegErgebnis ergebnis = jpegDekodieren(daten, quellGroesse(seite));
-    if (!ergebnis.bild) {
+    std::optional<Groesse> abdecken;
+    if (mindestens) {
+        abdecken = Groesse{mindestens->width(), mindestens->height()};
+    }
+    QImage bild;
+    const JpegErgebnis ergebnis =
+        jpegDekodierenIn(daten, quellGroesse(seite), abdecken, [&bild](Groesse dekodiert) -> Zielpuffer {
+            bild = QImage(dekodiert.breite, dekodiert.hoehe, QImage::Format_RGB888);
+            if (bild.isNull()) {
+                return {};
+            }
+            return {bild.bits(), static_cast<std::size_t>(bild.bytesPerLine())};
+        });
+    if (!ergebnis.fehler.empty()) {
         return {{}, QString::fromStdString(ergebnis.fehler)};
     }
-    return {alsQImage(*ergebnis.bild), {}};
+    return {bild, {}};
 }
 
 } // namespace konzertina

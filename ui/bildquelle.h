@@ -5,7 +5,9 @@
 #include "ton.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <optional>
 
 namespace konzertina {
 
@@ -14,6 +16,9 @@ struct Bildquelle {
     QString fehler; // why not, for standard error; empty on success
 };
 
-Bildquelle bildLaden(TSeite seite);
+// Decodes the photograph of one end at full size or, with `mindestens`, at the decoder's smallest reduced
+// scale that still covers that many pixels in both directions (never above full size). A picture shown at
+// 250 x 250 pixels decodes at half size, for a fraction of the work and the memory.
+Bildquelle bildLaden(TSeite seite, std::optional<QSize> mindestens = std::nullopt);
 
 } // namespace konzertina

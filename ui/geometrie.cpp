@@ -2,6 +2,7 @@
 
 #include "notenspalte.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace konzertina {
@@ -29,6 +30,18 @@ QRect skaliert(const QRect& r, double faktor) {
 
 QPointF unskaliert(QPointF p, double faktor) {
     return p / faktor;
+}
+
+double passenderFaktor(QSize flaeche) {
+    const double faktor = std::min(double(flaeche.width()) / inhaltGroesse.width(),
+                                   double(flaeche.height()) / inhaltGroesse.height());
+    return std::max(1.0, faktor);
+}
+
+QRect labelImBalken(const QRect& label, int balkenOben, double faktor) {
+    const QRect balken = balkenRechteck(balkenOben);
+    return skaliert(label.translated(balken.topLeft()), faktor)
+        .translated(-skaliert(balken, faktor).topLeft());
 }
 
 QRect bildRechteck(TBild bild) {

@@ -29,6 +29,15 @@ QRect skaliert(const QRect& r, double faktor);
 // A point of the zoomed content frame back in unzoomed content coordinates.
 QPointF unskaliert(QPointF p, double faktor);
 
+// The zoom at which the content frame fills an area of this size as far as it can without distortion, the
+// same in both directions; 1 where the frame does not fit, so that the window scrolls it at its own size.
+double passenderFaktor(QSize flaeche);
+
+// A label of the chord bar, relative to the bar, zoomed as its rectangle in the content frame is: where the
+// bar stands decides how its edges round, and so the label stays level with the row of the note column
+// beside it at every zoom.
+QRect labelImBalken(const QRect& label, int balkenOben, double faktor);
+
 QRect bildRechteck(TBild bild);
 QRect markerRechteck(const Marker& m);
 QRect zeilenRechteck(int zeile);

@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace konzertina {
 
@@ -21,13 +22,22 @@ TInhalt::TInhalt(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void TInhalt::setQuellbild(TSeite seite, const QImage& bild) {
-    quellbilder_[seitenIndex(seite)] = bild;
+TInhalt::Ende& TInhalt::ende(TSeite seite) {
+    return enden_[seitenIndex(seite)];
+}
+
+void TInhalt::setBildlader(Bildlader lader) {
+    lader_ = std::move(lader);
+    for (Ende& e : enden_) {
+        e.fuer = {};
+        e.gezeigt = {};
+    }
     update();
 }
 
-const QImage& TInhalt::quellbild(TSeite seite) const {
-    return quellbilder_[seitenIndex(seite)];
+void TInhalt::setQuellbild(TSeite seite, const QImage& bild) {
+    ende(seite) = {bild, {}, {}};
+    update();
 }
 
 void TInhalt::setFaktor(double faktor) {
@@ -41,18 +51,37 @@ void TInhalt::setFaktor(double faktor) {
 void TInhalt::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal pixelVerhaeltnis = p.device()->devicePixelRatioF();
     for (TBild bild : alleBilder) {
-        if (event->rect().intersects(skaliert(bildRechteck(bild), faktor_))) {
-            bildZeichnen(p, bild);
+        const QRect ziel = skaliert(bildRechteck(bild), faktor_);
+        if (!event->region().intersects(ziel)) {
+            continue;
+        }
+        const QSize geraetePixel(static_cast<int>(std::lround(ziel.width() * pixelVerhaeltnis)),
+                                 static_cast<int>(std::lround(ziel.height() * pixelVerhaeltnis)));
+        const QImage& gezeigt = gezeigtesBild(daten(bild).seite, geraetePixel);
+        if (!gezeigt.isNull()) {
+            p.drawImage(ziel, gezeigt);
         }
     }
 }
 
-void TInhalt::bildZeichnen(QPainter& p, TBild bild) const {
-    const QImage& quelle = quellbild(daten(bild).seite);
-    if (!quelle.isNull()) {
-        p.drawImage(skaliert(bildRechteck(bild), faktor_), quelle);
+const QImage& TInhalt::gezeigtesBild(TSeite seite, QSize geraetePixel) {
+    Ende& e = ende(seite);
+    if (e.fuer == geraetePixel) {
+        return e.gezeigt;
     }
+    QImage quelle;
+    if (e.fest) {
+        quelle = *e.fest;
+    } else if (lader_) {
+        quelle = lader_(seite, geraetePixel);
+    }
+    e.fuer = geraetePixel;
+    e.gezeigt = quelle.isNull()
+                    ? QImage()
+                    : quelle.scaled(geraetePixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return e.gezeigt;
 }
 
 } // namespace konzertina

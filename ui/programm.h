@@ -5,6 +5,9 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "nacherstembild.h"
+
+#include <memory>
 
 namespace konzertina {
 
@@ -20,6 +23,15 @@ public:
 private:
     TForm2 Form2;
     TForm1 Form1{Form2};
+    std::unique_ptr<TNachErstemBild> hilfeMalen_;
 };
+
+// One style everywhere, so that the fixed layout looks and fits the same on every desktop. Set before the
+// windows are built.
+void stilSetzen();
+
+// The whole program once the application object exists: the style, both windows, and the event loop
+// until the main window closes. main() runs exactly this, and so does the start-up benchmark.
+int programmAusfuehren();
 
 } // namespace konzertina

@@ -6,6 +6,7 @@
 #include "ressourcen.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <random>
@@ -129,6 +130,51 @@ TEST(Dekoder, ErkenntProgressiveDateien) {
         EXPECT_NEAR(e.bild->rgb[i], 200, 4);
         EXPECT_NEAR(e.bild->rgb[i + 1], 120, 4);
         EXPECT_NEAR(e.bild->rgb[i + 2], 40, 4);
+    }
+}
+
+// Decoded into rows of the caller's, padded as an image's rows may be, the picture is the same pixel for
+// pixel, and the padding stays untouched.
+TEST(DekoderInFremdeZeilen, GleichesBildMitZeilenabstand) {
+    const std::vector<std::uint8_t> daten = endeBildDaten(TSeite::Rechts);
+    const Groesse voll = quellGroesse(TSeite::Rechts);
+    const Groesse gezeigt{250, 250};
+    const JpegErgebnis vergleich = jpegDekodieren(daten, voll, gezeigt);
+    ASSERT_TRUE(vergleich.bild) << vergleich.fehler;
+    const Groesse g = vergleich.bild->groesse;
+    const auto zeile = static_cast<std::size_t>(g.breite) * 3;
+    constexpr std::size_t polster = 13;
+    constexpr std::uint8_t polsterWert = 0xA5;
+    std::vector<std::uint8_t> puffer;
+    Groesse gemeldet{0, 0};
+    const JpegErgebnis e = jpegDekodierenIn(daten, voll, gezeigt, [&](Groesse dekodiert) {
+        gemeldet = dekodiert;
+        puffer.assign((zeile + polster) * static_cast<std::size_t>(dekodiert.hoehe), polsterWert);
+        return Zielpuffer{puffer.data(), zeile + polster};
+    });
+    ASSERT_TRUE(e.fehler.empty()) << e.fehler;
+    EXPECT_FALSE(e.bild);
+    EXPECT_EQ(gemeldet, g);
+    for (int y = 0; y < g.hoehe; ++y) {
+        const auto* unsere = puffer.data() + static_cast<std::size_t>(y) * (zeile + polster);
+        const auto* erwartet = vergleich.bild->rgb.data() + static_cast<std::size_t>(y) * zeile;
+        ASSERT_TRUE(std::equal(erwartet, erwartet + zeile, unsere)) << "Zeile " << y;
+        ASSERT_TRUE(std::all_of(unsere + zeile, unsere + zeile + polster,
+                                [](std::uint8_t b) { return b == polsterWert; }))
+            << "Polster der Zeile " << y;
+    }
+}
+
+// No memory, or rows too short for the picture: a message, and nothing is written.
+TEST(DekoderInFremdeZeilen, AbgelehnterPufferIstEinFehler) {
+    const std::vector<std::uint8_t> daten = linkesBild();
+    const Groesse voll = quellGroesse(TSeite::Links);
+    std::vector<std::uint8_t> zuKurz(16);
+    for (const Zielpuffer ziel : {Zielpuffer{}, Zielpuffer{zuKurz.data(), 1}}) {
+        const JpegErgebnis e =
+            jpegDekodierenIn(daten, voll, std::nullopt, [ziel](Groesse /*dekodiert*/) { return ziel; });
+        EXPECT_FALSE(e.fehler.empty());
+        EXPECT_FALSE(e.bild);
     }
 }
 

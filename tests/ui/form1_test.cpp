@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 #include <memory>
 
 using namespace konzertina;
@@ -55,6 +56,8 @@ class Form1Test : public QObject {
     }
     QWidget* balken() const { return kind(QStringLiteral("Balken")); }
     QWidget* grundTonLabel() const { return kind(QStringLiteral("GrundTonLabel")); }
+    // Where the bar is shown, back in the frame at zoom 1: the window is larger than the content.
+    int balkenGezeigt() const { return static_cast<int>(std::lround(balken()->y() / form->faktor())); }
 
     void klicken(const QString& name) {
         QWidget* w = kind(name);
@@ -156,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(),
                  nimmtAn ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
         QTest::mouseRelease(ziel, Qt::LeftButton);
-        QCOMPARE(balken()->y(), balkenNachAblage);
+        QCOMPARE(balkenGezeigt(), balkenNachAblage);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -210,7 +213,7 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(beendet.count(), 1);
-        QCOMPARE(balken()->y(), balkenOben);
+        QCOMPARE(balkenGezeigt(), balkenOben);
         QCOMPARE(leuchtende(*form), leuchtet);
         QVERIFY(!QWidget::mouseGrabber());
         QVERIFY(!QWidget::keyboardGrabber());
@@ -226,7 +229,7 @@ private Q_SLOTS:
         QTest::mouseMove(tiefesD);
         QTest::mouseRelease(tiefesD, Qt::RightButton);
         QCOMPARE(beendet.count(), 0);
-        QCOMPARE(balken()->y(), balkenStart);
+        QCOMPARE(balkenGezeigt(), balkenStart);
     }
 
     // A plain letter that is a button's mnemonic presses that button while a button has the focus, and

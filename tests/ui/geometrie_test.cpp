@@ -57,6 +57,27 @@ private Q_SLOTS:
         QCOMPARE(konzertina::skaliert(rechteck, faktor), erwartet);
     }
 
+    // The frame is 790 x 536: the largest zoom that keeps its shape, and never below 1.
+    void passenderFaktor_data() {
+        QTest::addColumn<QSize>("flaeche");
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("zu klein") << QSize(700, 500) << 1.0;
+        QTest::newRow("breit genug, zu niedrig") << QSize(1600, 500) << 1.0;
+        QTest::newRow("genau") << QSize(790, 536) << 1.0;
+        QTest::newRow("doppelt") << QSize(1580, 1072) << 2.0;
+        QTest::newRow("Höhe begrenzt") << QSize(1920, 1080) << 1080.0 / 536;
+        QTest::newRow("Breite begrenzt") << QSize(1280, 1024) << 1280.0 / 790;
+    }
+    void passenderFaktor() {
+        QFETCH(QSize, flaeche);
+        QFETCH(double, faktor);
+        QCOMPARE(konzertina::passenderFaktor(flaeche), faktor);
+        // The zoomed frame fits the area.
+        const QSize gezoomt = konzertina::skaliert(QRect(QPoint(0, 0), inhaltGroesse), faktor).size();
+        QVERIFY(faktor == 1.0 ||
+                (gezoomt.width() <= flaeche.width() && gezoomt.height() <= flaeche.height()));
+    }
+
     // Rows that touch at factor 1 still touch when zoomed, so no gap opens in the note column.
     void skaliertLaesstKeineLuecke() {
         for (double faktor : {1.25, 1.37, 1.5, 2.2}) {

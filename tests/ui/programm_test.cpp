@@ -11,6 +11,29 @@
 
 using namespace konzertina;
 
+namespace {
+
+// The top-level windows in the order in which widgets first painted in them.
+class GemalteFenster final : public QObject {
+public:
+    GemalteFenster() { QCoreApplication::instance()->installEventFilter(this); }
+
+    QList<const QWidget*> fenster;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Paint && objekt->isWidgetType()) {
+            const QWidget* w = static_cast<QWidget*>(objekt)->window();
+            if (!fenster.contains(w)) {
+                fenster.append(w);
+            }
+        }
+        return QObject::eventFilter(objekt, event);
+    }
+};
+
+} // namespace
+
 class ProgrammTest : public QObject {
     Q_OBJECT
 
@@ -28,6 +51,17 @@ private Q_SLOTS:
         const QRect flaeche = programm.form1().screen()->availableGeometry();
         QCOMPARE(programm.form1().frameGeometry(), flaeche);
         QCOMPARE(programm.form2().frameGeometry(), flaeche);
+    }
+
+    // Both windows open at once, but the main window, which the user looks at, is painted first; the help
+    // window behind it follows.
+    void hauptfensterZuerstGemalt() {
+        GemalteFenster gemalt;
+        TProgramm programm;
+        programm.starten();
+        QVERIFY(programm.form2().isVisible());
+        QTRY_VERIFY(gemalt.fenster.contains(&programm.form2()));
+        QCOMPARE(gemalt.fenster.front(), &programm.form1());
     }
 
     // The photographs are built into the program and decode at their full size.

@@ -115,8 +115,8 @@ std::string groesseText(Groesse g) {
 
 } // namespace
 
-JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
-                            std::optional<Groesse> mindestens) {
+JpegErgebnis jpegDekodierenIn(std::span<const std::uint8_t> daten, Groesse erwartet,
+                              std::optional<Groesse> mindestens, const PufferAnlegen& anlegen) {
     if (daten.empty()) {
         return fehlschlag("keine JPEG-Daten: der Puffer ist leer");
     }
@@ -147,18 +147,33 @@ JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwarte
 
     const tjscalingfactor faktor =
         mindestens ? kleinsterFaktor(gefunden, *mindestens) : tjscalingfactor{1, 1};
-    RohBild bild;
-    bild.groesse = {TJSCALED(breite, faktor), TJSCALED(hoehe, faktor)};
-    bild.rgb.resize(static_cast<std::size_t>(bild.groesse.breite) *
-                    static_cast<std::size_t>(bild.groesse.hoehe) * 3);
+    const Groesse dekodiert{TJSCALED(breite, faktor), TJSCALED(hoehe, faktor)};
+    const Zielpuffer ziel = anlegen(dekodiert);
+    if (ziel.zeilen == nullptr || ziel.abstand < static_cast<std::size_t>(dekodiert.breite) * 3) {
+        return fehlschlag("kein Speicher für " + groesseText(dekodiert) + " Bildpunkte", progressiv);
+    }
     // A warning from libjpeg means damaged or missing data; the picture would come out partly grey.
-    if (tjDecompress2(tj.get(), daten.data(), groesse, bild.rgb.data(), bild.groesse.breite, 0,
-                      bild.groesse.hoehe, TJPF_RGB, TJFLAG_STOPONWARNING) != 0) {
+    if (tjDecompress2(tj.get(), daten.data(), groesse, ziel.zeilen, dekodiert.breite,
+                      static_cast<int>(ziel.abstand), dekodiert.hoehe, TJPF_RGB, TJFLAG_STOPONWARNING) != 0) {
         return fehlschlag(std::string("JPEG-Daten fehlerhaft: ") + tjGetErrorStr2(tj.get()), progressiv);
     }
     JpegErgebnis e;
-    e.bild = std::move(bild);
     e.progressiv = progressiv;
+    return e;
+}
+
+JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
+                            std::optional<Groesse> mindestens) {
+    RohBild bild;
+    JpegErgebnis e = jpegDekodierenIn(daten, erwartet, mindestens, [&bild](Groesse dekodiert) {
+        bild.groesse = dekodiert;
+        const auto zeile = static_cast<std::size_t>(dekodiert.breite) * 3;
+        bild.rgb.resize(zeile * static_cast<std::size_t>(dekodiert.hoehe));
+        return Zielpuffer{bild.rgb.data(), zeile};
+    });
+    if (e.fehler.empty()) {
+        e.bild = std::move(bild);
+    }
     return e;
 }
 

@@ -5,7 +5,9 @@
 
 #include "knopfkarte.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,11 +26,25 @@ struct JpegErgebnis {
     bool progressiv = false;     // the file was progressive rather than baseline
 };
 
+// Where decoded rows go: the start of the first row and the bytes from one row to the next, at least three
+// times the width. A null `zeilen` refuses the picture.
+struct Zielpuffer {
+    std::uint8_t* zeilen = nullptr;
+    std::size_t abstand = 0;
+};
+// Called once with the decoded size, before any row is written.
+using PufferAnlegen = std::function<Zielpuffer(Groesse decodiert)>;
+
 // Decodes `daten`, whose full size must be `erwartet`. With `mindestens` set, decodes at the smallest of
 // libjpeg-turbo's scaling factors that is still at least that large in both directions (cheaper when the
 // picture is shown small), but never above full size; otherwise at full size. Damaged data (truncated,
 // corrupt, not a JPEG) is a failure even where libjpeg would only warn.
 JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
                             std::optional<Groesse> mindestens = std::nullopt);
+
+// The same into memory of the caller's, such as an image's own rows, with no copy; `bild` of the result
+// stays empty.
+JpegErgebnis jpegDekodierenIn(std::span<const std::uint8_t> daten, Groesse erwartet,
+                              std::optional<Groesse> mindestens, const PufferAnlegen& anlegen);
 
 } // namespace konzertina

@@ -1,0 +1,280 @@
+// Start-up and peak memory of the program against a bare Qt Widgets window: both on one Xvfb display, in
+// alternating runs, so that a busy machine slows both alike. Each run counts from just before the process
+// is spawned to the end of its window's first frame, which the measured program reports itself.
+//
+// Peak memory is read once every window has painted, so that it counts all of start-up.
+//
+// Usage: bench_start [runs of each program]
+
+#include "statistik.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <iterator>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using konzertina::bench::median;
+
+constexpr int standardLaeufe = 20;
+constexpr int aufwaermLaeufe = 2;
+constexpr int xvfbWarteMs = 10'000;
+constexpr int laufWarteMs = 30'000;
+constexpr long long nsJeSekunde = 1'000'000'000;
+constexpr long long nsJeMillisekunde = 1'000'000;
+constexpr double nsJeMs = 1e6;
+constexpr double kibJeMib = 1024.0;
+constexpr double zielVerhaeltnis = 1.10;
+constexpr double zielMehrMib = 6.0;
+const char* const bildschirm = "1280x800x24";
+
+long long monotonNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * nsJeSekunde + t.tv_nsec;
+}
+
+[[noreturn]] void abbruch(const std::string& text) {
+    std::fprintf(stderr, "bench_start: %s\n", text.c_str());
+    std::exit(1);
+}
+
+// Reads what a child writes to `fd` until it closes it; nullopt when that takes longer than `ms`.
+std::optional<std::string> allesLesen(int fd, int ms, bool bisZeilenende = false) {
+    std::string text;
+    const long long ende = monotonNs() + static_cast<long long>(ms) * nsJeMillisekunde;
+    while (true) {
+        const long long rest = (ende - monotonNs()) / nsJeMillisekunde;
+        if (rest <= 0) {
+            return std::nullopt;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int bereit = poll(&p, 1, static_cast<int>(rest));
+        if (bereit < 0 && errno == EINTR) {
+            continue;
+        }
+        if (bereit <= 0) {
+            return std::nullopt;
+        }
+        char puffer[512];
+        const ssize_t n = read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return text;
+        }
+        text.append(puffer, static_cast<std::size_t>(n));
+        if (bisZeilenende && text.find('\n') != std::string::npos) {
+            return text;
+        }
+    }
+}
+
+// One X server for the whole comparison, on a display number it picks itself.
+class TXvfb {
+public:
+    TXvfb() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            abbruch("pipe2");
+        }
+        fcntl(fds[1], F_SETFD, 0); // only the write end goes to the server
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args{"Xvfb", "-displayfd", fd,          "-screen",
+                                      "0",    bildschirm,   "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        // Its notes on standard error are no part of the measurement.
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int fehler = posix_spawnp(&pid_, "Xvfb", &aktionen, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&aktionen);
+        if (fehler != 0) {
+            abbruch("Xvfb startet nicht (Paket xvfb)");
+        }
+        close(fds[1]);
+        const auto antwort = allesLesen(fds[0], xvfbWarteMs, true);
+        close(fds[0]);
+        if (!antwort || antwort->empty()) {
+            abbruch("Xvfb nennt keine Anzeige");
+        }
+        anzeige_ = std::stoi(*antwort);
+    }
+    ~TXvfb() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    TXvfb(const TXvfb&) = delete;
+    TXvfb& operator=(const TXvfb&) = delete;
+
+    int anzeige() const { return anzeige_; }
+
+private:
+    pid_t pid_ = 0;
+    int anzeige_ = 0;
+};
+
+struct Lauf {
+    double ms = 0;        // spawn to the end of the main window's first frame
+    double mibErstes = 0; // peak resident size by then
+    double alleMs = 0;    // spawn to the end of the first frame of the last window to paint
+    double mib = 0;       // peak resident size by then: after start-up
+};
+
+// The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin,
+// with a runtime folder of their own where we have none (Qt warns on every start without one).
+std::vector<std::string> umgebung(int anzeige, const std::string& laufzeitOrdner) {
+    std::vector<std::string> u;
+    bool mitLaufzeitOrdner = false;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string eintrag(*e);
+        if (eintrag.rfind("DISPLAY=", 0) != 0 && eintrag.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            eintrag.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+            u.push_back(eintrag);
+            mitLaufzeitOrdner = mitLaufzeitOrdner || eintrag.rfind("XDG_RUNTIME_DIR=", 0) == 0;
+        }
+    }
+    u.push_back("DISPLAY=:" + std::to_string(anzeige));
+    u.emplace_back("QT_QPA_PLATFORM=xcb");
+    if (!mitLaufzeitOrdner) {
+        u.push_back("XDG_RUNTIME_DIR=" + laufzeitOrdner);
+    }
+    return u;
+}
+
+long long wertNach(const std::string& text, const char* schluessel) {
+    const std::size_t pos = text.find(schluessel);
+    if (pos == std::string::npos) {
+        return -1;
+    }
+    return std::atoll(text.c_str() + pos + std::strlen(schluessel));
+}
+
+Lauf messen(const char* programm, std::vector<std::string>& u) {
+    std::vector<char*> envp;
+    for (std::string& e : u) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::string name(programm);
+    char* argv[] = {name.data(), nullptr};
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        abbruch("pipe2");
+    }
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, fds[1], STDOUT_FILENO);
+
+    pid_t pid = 0;
+    const long long start = monotonNs();
+    const int fehler = posix_spawn(&pid, programm, &aktionen, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(fds[1]);
+    if (fehler != 0) {
+        abbruch(std::string("startet nicht: ") + programm);
+    }
+    const auto ausgabe = allesLesen(fds[0], laufWarteMs);
+    close(fds[0]);
+    if (!ausgabe) {
+        kill(pid, SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const char* const schluessel[] = {"erstes_bild_ns", "erstes_bild_kib", "alle_fenster_ns",
+                                      "alle_fenster_kib"};
+    long long werte[std::size(schluessel)] = {};
+    for (std::size_t i = 0; i < std::size(schluessel); ++i) {
+        werte[i] = ausgabe ? wertNach(*ausgabe, schluessel[i]) : -1;
+        if (werte[i] < 0) {
+            abbruch(std::string("kein erstes Bild gemeldet von ") + programm);
+        }
+    }
+    return {static_cast<double>(werte[0] - start) / nsJeMs, static_cast<double>(werte[1]) / kibJeMib,
+            static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : standardLaeufe;
+    const TXvfb xvfb;
+    char vorlage[] = "/tmp/konzertina-bench-XXXXXX";
+    const char* const laufzeitOrdner = mkdtemp(vorlage);
+    if (laufzeitOrdner == nullptr) {
+        abbruch("mkdtemp");
+    }
+    std::vector<std::string> u = umgebung(xvfb.anzeige(), laufzeitOrdner);
+    const char* const nackt = KONZERTINA_BENCH_NACKT;
+    const char* const programm = KONZERTINA_BENCH_PROGRAMM;
+
+    // Page cache, font cache and the X server's first clients are not what we measure.
+    for (int i = 0; i < aufwaermLaeufe; ++i) {
+        messen(nackt, u);
+        messen(programm, u);
+    }
+
+    std::printf(
+        "Start bis zum ersten Bild des Hauptfensters, %d Läufe je Programm abwechselnd, Xvfb :%d %s\n",
+        laeufe, xvfb.anzeige(), bildschirm);
+    std::printf("%4s %9s %14s %10s %16s %10s %15s\n", "lauf", "nackt_ms", "konzertina_ms", "verhältnis",
+                "beide_fenster_ms", "nackt_mib", "konzertina_mib");
+    std::vector<double> nacktMs, programmMs, programmAlleMs, verhaeltnisse;
+    std::vector<double> nacktMib, programmMibErstes, programmMib;
+    for (int i = 0; i < laeufe; ++i) {
+        // ABBA: neither program always runs first.
+        Lauf a;
+        Lauf b;
+        if (i % 2 == 0) {
+            a = messen(nackt, u);
+            b = messen(programm, u);
+        } else {
+            b = messen(programm, u);
+            a = messen(nackt, u);
+        }
+        nacktMs.push_back(a.ms);
+        programmMs.push_back(b.ms);
+        programmAlleMs.push_back(b.alleMs);
+        verhaeltnisse.push_back(b.ms / a.ms);
+        nacktMib.push_back(a.mib);
+        programmMibErstes.push_back(b.mibErstes);
+        programmMib.push_back(b.mib);
+        std::printf("%4d %9.1f %14.1f %10.3f %16.1f %10.1f %15.1f\n", i + 1, a.ms, b.ms, b.ms / a.ms,
+                    b.alleMs, a.mib, b.mib);
+    }
+    rmdir(laufzeitOrdner);
+
+    const double mNackt = median(nacktMs);
+    const double mProgramm = median(programmMs);
+    std::printf("\nStart (Median): nackt %.1f ms, konzertina %.1f ms bis zum Hauptfenster, %.1f ms bis zu "
+                "beiden Fenstern\n",
+                mNackt, mProgramm, median(programmAlleMs));
+    std::printf("Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f (Ziel <= %.2f)\n",
+                mProgramm / mNackt, median(verhaeltnisse), zielVerhaeltnis);
+    std::printf(
+        "Spitzen-RSS nach dem Start (Median): nackt %.1f MiB, konzertina %.1f MiB, Unterschied %.1f MiB "
+        "(Ziel <= %.1f); beim ersten Bild des Hauptfensters %.1f MiB\n",
+        median(nacktMib), median(programmMib), median(programmMib) - median(nacktMib), zielMehrMib,
+        median(programmMibErstes));
+    return 0;
+}

@@ -1,0 +1,449 @@
+// The content at every window size: one zoom, the same in both directions, that fits the window, with the
+// frame in the middle of it; every control at its content-frame rectangle times that zoom; clicks, drops
+// and tooltips that land where the user sees things; markers that stay over their buttons; pictures that
+// fill their areas; captions that fit. CTest runs this at several device-pixel ratios (QT_SCALE_FACTOR).
+
+#include "KnopfNeu.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "akkordbalken.h"
+#include "geometrie.h"
+#include "hilfen.h"
+#include "inhalt.h"
+#include "knopfkarte.h"
+#include "knopfliste.h"
+#include "notenspalte.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMap>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace konzertina;
+using konzertina::test::leuchtende;
+
+namespace {
+
+// A picture of one colour that no marker, panel or frame has: every other pixel over it is a marker's.
+const QColor bildFarbe(0x20, 0xA0, 0x40);
+
+QString name(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Where every named control of the frame stands at zoom 1, the chord bar at `balkenOben`.
+QMap<QString, QRect> sollRechtecke(int balkenOben) {
+    QMap<QString, QRect> soll{
+        {QStringLiteral("DruckPanel"), QRect(245, 120, 114, 40)},
+        {QStringLiteral("ZugPanel"), QRect(245, 376, 114, 40)},
+        {QStringLiteral("Panel7"), QRect(649, 489, 140, 34)},
+        {QStringLiteral("Label1"), QRect(48, 522, 130, 13)},
+        {QStringLiteral("ResetButton"), QRect(592, 494, 50, 25)},
+        {QStringLiteral("HilfeButton"), QRect(655, 494, 50, 25)},
+        {QStringLiteral("BitBtn1"), QRect(704, 494, 81, 25)},
+    };
+    for (int i = 0; i < anzahlMarker; ++i) {
+        soll.insert(name(marker(i).name), markerRechteck(marker(i)));
+    }
+    for (int r = 0; r < anzahlZeilen; ++r) {
+        soll.insert(name(notenSpalte[static_cast<std::size_t>(r)].control), zeilenRechteck(r));
+    }
+    const QRect balken = balkenRechteck(balkenOben);
+    soll.insert(QStringLiteral("Balken"), balken);
+    for (const BalkenLabel& l : balkenLabels) {
+        soll.insert(name(l.name), labelRechteck(l).translated(balken.topLeft()));
+    }
+    return soll;
+}
+
+// Each edge within half a pixel of the exact zoomed edge: the nearest whole pixel.
+QString abweichung(const QRect& ist, const QRect& soll, double faktor) {
+    const double kanten[4][2] = {{double(ist.left()), soll.left() * faktor},
+                                 {double(ist.top()), soll.top() * faktor},
+                                 {double(ist.left() + ist.width()), (soll.left() + soll.width()) * faktor},
+                                 {double(ist.top() + ist.height()), (soll.top() + soll.height()) * faktor}};
+    for (const auto& k : kanten) {
+        if (std::abs(k[0] - k[1]) > 0.5 + 1e-9) {
+            return QStringLiteral("%1,%2 %3x%4 instead of %5,%6 %7x%8 times %9")
+                .arg(ist.x())
+                .arg(ist.y())
+                .arg(ist.width())
+                .arg(ist.height())
+                .arg(soll.x())
+                .arg(soll.y())
+                .arg(soll.width())
+                .arg(soll.height())
+                .arg(faktor);
+        }
+    }
+    return {};
+}
+
+// A rectangle of the frame at zoom 1 in the pixels of a grab at scale `k` (zoom times pixel ratio).
+QRectF inPixeln(const QRectF& r, double k) {
+    return {r.x() * k, r.y() * k, r.width() * k, r.height() * k};
+}
+
+// The pixels of a filled disc, each weighed by how much of it the disc covers: its centre is their mean,
+// its diameter four times their spread in each direction, however the rim falls on the pixel grid.
+struct Scheibe {
+    double n = 0;
+    QPointF summe;
+    QPointF quadrate;
+
+    void dazu(QPointF p, double anteil) {
+        n += anteil;
+        summe += anteil * p;
+        quadrate += anteil * QPointF(p.x() * p.x(), p.y() * p.y());
+    }
+    QPointF schwerpunkt() const { return summe / n; }
+    QPointF durchmesser() const {
+        const QPointF m = schwerpunkt();
+        return 4 * QPointF(std::sqrt(quadrate.x() / n - m.x() * m.x()),
+                           std::sqrt(quadrate.y() / n - m.y() * m.y()));
+    }
+};
+
+bool istTinte(QRgb p) {
+    return qRed(p) < 0x60 && qGreen(p) < 0x60 && qBlue(p) < 0x60;
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> hilfe;
+    std::unique_ptr<TForm1> form;
+
+    template <class T = QWidget>
+    T* kind(const QString& n) const {
+        return form->findChild<T*>(n);
+    }
+    TInhalt* inhalt() const { return form->findChild<TInhalt*>(); }
+
+    // The window at this size, once the frame has followed it.
+    void fenster(QSize groesse, double faktor) {
+        form->resize(groesse);
+        QTRY_COMPARE(form->size(), groesse);
+        const QSize rahmen(static_cast<int>(std::lround(inhaltGroesse.width() * faktor)),
+                           static_cast<int>(std::lround(inhaltGroesse.height() * faktor)));
+        QTRY_COMPARE(inhalt()->size(), rahmen);
+    }
+
+    // Where a point of the frame at zoom 1 is in the zoomed frame.
+    QPoint imRahmen(QPointF punkt) const {
+        const QPointF p = punkt * form->faktor();
+        return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+    }
+
+    // Every named control of the frame against its rectangle at zoom 1; the names of those that differ.
+    QStringList falschPlatziert(int balkenOben) const {
+        QMap<QString, QRect> soll = sollRechtecke(balkenOben);
+        QStringList falsch;
+        const auto widgets = inhalt()->findChildren<QWidget*>();
+        for (const QWidget* w : widgets) {
+            const QString n = w->objectName();
+            if (!soll.contains(n)) {
+                falsch << n + QStringLiteral(": no place known for it");
+                continue;
+            }
+            const QRect ist(w->mapTo(inhalt(), QPoint(0, 0)), w->size());
+            const QString fehler = abweichung(ist, soll.take(n), form->faktor());
+            if (!fehler.isEmpty()) {
+                falsch << n + QStringLiteral(": ") + fehler;
+            }
+        }
+        for (const QString& n : soll.keys()) {
+            falsch << n + QStringLiteral(": missing");
+        }
+        return falsch;
+    }
+
+    QImage grabInPixeln() const { return inhalt()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The picture's colour reaches the edges of its area: half a logical pixel of rounding, and one device
+    // pixel blended with what lies next to it.
+    static bool fuelltFlaeche(const QImage& bild, const QRectF& soll) {
+        QRect gefunden;
+        const QRect suche = soll.toAlignedRect().adjusted(-3, -3, 3, 3).intersected(bild.rect());
+        for (int y = suche.top(); y <= suche.bottom(); ++y) {
+            for (int x = suche.left(); x <= suche.right(); ++x) {
+                if (QColor(bild.pixel(x, y)) == bildFarbe) {
+                    gefunden |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const double toleranz = 0.5 * bild.devicePixelRatio() + 1.0;
+        return std::abs(gefunden.left() - soll.left()) <= toleranz &&
+               std::abs(gefunden.top() - soll.top()) <= toleranz &&
+               std::abs(gefunden.right() + 1 - soll.right()) <= toleranz &&
+               std::abs(gefunden.bottom() + 1 - soll.bottom()) <= toleranz;
+    }
+
+    // The marker's place in a grab at scale `k`: its box and the centre of its circle.
+    static QRectF kastenInPixeln(const TKnopfNeu& knopf, double k) {
+        return inPixeln(sollRechtecke(balkenStartOben).value(knopf.objectName()), k);
+    }
+
+    // Dark ink only inside the label's box, whose left edge lies half the text width left of x = 9 and
+    // whose top at y = 3, in marker units of the marker's font at zoom 1; and the letters as tall as
+    // capitals of that font zoomed.
+    static QString beschriftungPruefen(const QImage& bild, const TKnopfNeu& knopf, double k) {
+        const QRectF kasten = kastenInPixeln(knopf, k);
+        const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
+        const QFontMetrics fm(knopf.font());
+        const int breite = fm.horizontalAdvance(knopf.tonText());
+        const QRectF label = inPixeln(QRectF(9 - breite / 2, 3, breite, fm.height()), k)
+                                 .translated(kasten.topLeft())
+                                 .adjusted(-1, -1, 1, 1);
+        QRect tinte;
+        const QRect suche = kasten.toAlignedRect();
+        for (int y = suche.top(); y <= suche.bottom(); ++y) {
+            for (int x = suche.left(); x <= suche.right(); ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                const QPointF abstand = (p - mitte) / k;
+                // The circle's outline is dark too.
+                if (!istTinte(bild.pixel(x, y)) || std::hypot(abstand.x(), abstand.y()) > 8.0) {
+                    continue;
+                }
+                if (!label.contains(p)) {
+                    return QStringLiteral("ink at %1, %2 outside the label's box").arg(x).arg(y);
+                }
+                tinte |= QRect(x, y, 1, 1);
+            }
+        }
+        if (tinte.height() < 0.8 * fm.capHeight() * k) {
+            return QStringLiteral("letters %1 pixels tall, capitals of the zoomed font are %2")
+                .arg(tinte.height())
+                .arg(fm.capHeight() * k);
+        }
+        return {};
+    }
+
+    // A bare circle: round, 20 marker units across and centred on (10, 10) of the marker, each within a
+    // fraction of a logical pixel, where the marker's edges round to whole pixels.
+    static QString kreisPruefen(const QImage& bild, const TKnopfNeu& knopf, double faktor) {
+        const double k = faktor * bild.devicePixelRatio();
+        const QRectF kasten = kastenInPixeln(knopf, k);
+        const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
+        Scheibe scheibe;
+        const QRect suche = kasten.toAlignedRect().adjusted(-3, -3, 3, 3);
+        for (int y = suche.top(); y <= suche.bottom(); ++y) {
+            for (int x = suche.left(); x <= suche.right(); ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                const QPointF abstand = (p - mitte) / k;
+                const double r = std::hypot(abstand.x(), abstand.y());
+                // Within the circle and its rim, wherever a neighbour lies.
+                if (r > 10.0 + 2.5 / k) {
+                    continue;
+                }
+                // Out in the black outline, a pixel is a blend of black and the picture.
+                const double anteil =
+                    r < 9.5
+                        ? 1.0
+                        : std::clamp(1.0 - qGreen(bild.pixel(x, y)) / double(bildFarbe.green()), 0.0, 1.0);
+                scheibe.dazu(p, anteil);
+            }
+        }
+        const QPointF daneben = (scheibe.schwerpunkt() - mitte) / bild.devicePixelRatio();
+        const QPointF durchmesser = scheibe.durchmesser() / bild.devicePixelRatio();
+        if (std::hypot(daneben.x(), daneben.y()) > 0.75 ||
+            std::abs(durchmesser.x() - durchmesser.y()) > 0.3 ||
+            std::abs(durchmesser.x() - 20 * faktor) > 1.0) {
+            return QStringLiteral("centre off by %1, %2; %3 x %4 across instead of %5")
+                .arg(daneben.x())
+                .arg(daneben.y())
+                .arg(durchmesser.x())
+                .arg(durchmesser.y())
+                .arg(20 * faktor);
+        }
+        return {};
+    }
+
+    // Window sizes in logical pixels, with the zoom that fills them: the frame is 790 x 536.
+    static void groessen() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("700 x 500, zu klein") << QSize(700, 500) << 1.0;
+        QTest::newRow("800 x 520, zu niedrig") << QSize(800, 520) << 1.0;
+        QTest::newRow("790 x 536, genau") << QSize(790, 536) << 1.0;
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 1280.0 / 790;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 1080.0 / 536;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 1440.0 / 536;
+        QTest::newRow("1000 x 2000, hochkant") << QSize(1000, 2000) << 1000.0 / 790;
+    }
+
+private Q_SLOTS:
+    void init() {
+        hilfe = std::make_unique<TForm2>();
+        form = std::make_unique<TForm1>(*hilfe);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        form.reset();
+        hilfe.reset();
+    }
+
+    // The frame fits the window at the largest uniform zoom and stands in its middle; too small a window
+    // scrolls the frame at its own size. Every control sits at its rectangle times the zoom.
+    void rechtecke_data() { groessen(); }
+    void rechtecke() {
+        QFETCH(QSize, groesse);
+        QFETCH(double, faktor);
+        fenster(groesse, faktor);
+        QVERIFY(std::abs(form->faktor() - faktor) < 1e-9);
+
+        const QSize sicht = form->viewport()->size();
+        const QRect rahmen = inhalt()->geometry();
+        const bool passt =
+            groesse.width() >= inhaltGroesse.width() && groesse.height() >= inhaltGroesse.height();
+        const bool waagerecht = form->horizontalScrollBar()->isVisible();
+        const bool senkrecht = form->verticalScrollBar()->isVisible();
+        QCOMPARE(waagerecht || senkrecht, !passt);
+        QVERIFY(waagerecht || groesse.width() >= inhaltGroesse.width());
+        QVERIFY(senkrecht || groesse.height() >= inhaltGroesse.height());
+        if (passt) {
+            QCOMPARE(sicht, groesse);
+            const int links = rahmen.left();
+            const int rechts = sicht.width() - rahmen.right() - 1;
+            const int oben = rahmen.top();
+            const int unten = sicht.height() - rahmen.bottom() - 1;
+            QVERIFY2(links >= 0 && oben >= 0 && std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1,
+                     qPrintable(QStringLiteral("frame at %1,%2 %3x%4 in %5x%6")
+                                    .arg(rahmen.x())
+                                    .arg(rahmen.y())
+                                    .arg(rahmen.width())
+                                    .arg(rahmen.height())
+                                    .arg(sicht.width())
+                                    .arg(sicht.height())));
+            // It fills the window in one direction at least.
+            QVERIFY(std::min(links + rechts, oben + unten) <= 1);
+        } else {
+            QCOMPARE(rahmen.topLeft(), QPoint(0, 0));
+        }
+        QCOMPARE(falschPlatziert(balkenStartOben), QStringList());
+    }
+
+    // A click on a note button, a drop near the edges of a row, and a tooltip, all where they are seen.
+    // Rows are 20 high; a drop one pixel inside an edge lands in the wrong row or on nothing unless the
+    // position is taken back into the frame exactly.
+    void bedienen_data() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<QString>("zielZeile");
+        QTest::addColumn<double>("inZeile"); // how far down the row the drop lands, in frame pixels
+        QTest::addColumn<int>("balkenOben");
+        QTest::newRow("zu klein, D oben") << QSize(700, 500) << 1.0 << "D1_Button1" << 1.0 << 205;
+        QTest::newRow("1280 x 1024, D unten")
+            << QSize(1280, 1024) << 1280.0 / 790 << "D1_Button1" << 18.5 << 205;
+        QTest::newRow("1920 x 1080, H oben") << QSize(1920, 1080) << 1080.0 / 536 << "H1_Button" << 1.0 << 25;
+        QTest::newRow("1920 x 1080, Gis unten")
+            << QSize(1920, 1080) << 1080.0 / 536 << "Panel1" << 18.5 << 85;
+        QTest::newRow("2560 x 1440, Cis oben")
+            << QSize(2560, 1440) << 1440.0 / 536 << "Cis_Panel" << 1.0 << 225;
+    }
+    void bedienen() {
+        QFETCH(QSize, groesse);
+        QFETCH(double, faktor);
+        QFETCH(QString, zielZeile);
+        QFETCH(double, inZeile);
+        QFETCH(int, balkenOben);
+        fenster(groesse, faktor);
+
+        QTest::mouseClick(kind(QStringLiteral("Button3")), Qt::LeftButton);
+        const QStringList d{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
+                            "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        QCOMPARE(leuchtende(*form), d);
+
+        const QRect zeile = kind(zielZeile)->geometry();
+        const QRect zeileImRahmen = sollRechtecke(balkenStartOben).value(zielZeile);
+        const QPoint ablage = imRahmen(QPointF(zeileImRahmen.left() + 2, zeileImRahmen.top() + inZeile));
+        QVERIFY(zeile.contains(ablage));
+        QTest::mousePress(kind(QStringLiteral("GrundTonLabel")), Qt::LeftButton);
+        QTest::mouseMove(inhalt(), ablage);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        QTest::mouseRelease(inhalt(), Qt::LeftButton, {}, ablage);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(form->zustand().balkenOben, balkenOben);
+        QCOMPARE(falschPlatziert(balkenOben), QStringList());
+
+        // Hovering over a dark marker tells its note.
+        const Marker& quiz = marker(anzahlSpaltenMarker);
+        QTest::mouseMove(inhalt(), imRahmen(markerRechteck(quiz).center() + QPointF(0.5, 0.5)));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), name(quiz.hinweis()));
+    }
+
+    // In a grab of the frame, at the device pixels it is shown at, over pictures of one colour: each
+    // picture fills its zoomed area; each lit marker's circle is round, as large as zoomed and centred over
+    // its place; its label lies in its box at the zoomed size, not smaller and not zoomed twice.
+    void gemalt_data() { groessen(); }
+    void gemalt() {
+        QFETCH(QSize, groesse);
+        QFETCH(double, faktor);
+        fenster(groesse, faktor);
+        QImage einfarbig(64, 64, QImage::Format_RGB32);
+        einfarbig.fill(bildFarbe);
+        inhalt()->setQuellbild(TSeite::Links, einfarbig);
+        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        for (const char* knopf : {"D1_Button1", "F1_Button", "H1_Button"}) {
+            kind<QAbstractButton>(QString::fromLatin1(knopf))->click();
+        }
+        QList<TKnopfNeu*> leuchtend;
+        for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+            auto* knopf = kind<TKnopfNeu>(name(marker(i).name));
+            if (knopf->sehen()) {
+                leuchtend << knopf;
+            }
+        }
+        QVERIFY(leuchtend.size() > 10);
+
+        QImage bild = grabInPixeln();
+        const double k = faktor * bild.devicePixelRatio();
+        for (TBild b : alleBilder) {
+            QVERIFY2(fuelltFlaeche(bild, inPixeln(bildRechteck(b), k)), qPrintable(name(daten(b).name)));
+        }
+        for (const TKnopfNeu* knopf : std::as_const(leuchtend)) {
+            const QString fehler = beschriftungPruefen(bild, *knopf, k);
+            QVERIFY2(fehler.isEmpty(), qPrintable(knopf->objectName() + QStringLiteral(": ") + fehler));
+        }
+
+        // Without their labels, the markers show their bare circles.
+        for (TKnopfNeu* knopf : std::as_const(leuchtend)) {
+            knopf->setTonText({});
+        }
+        bild = grabInPixeln();
+        for (const TKnopfNeu* knopf : std::as_const(leuchtend)) {
+            const QString fehler = kreisPruefen(bild, *knopf, faktor);
+            QVERIFY2(fehler.isEmpty(), qPrintable(knopf->objectName() + QStringLiteral(": ") + fehler));
+        }
+    }
+
+    // No caption is clipped at any zoom, between the steps of the table as well.
+    void beschriftungenPassen_data() {
+        QTest::addColumn<double>("faktor");
+        for (int schritt = 0; schritt <= 30; ++schritt) {
+            const double f = 1.0 + schritt * 0.07;
+            QTest::newRow(qPrintable(QString::number(f))) << f;
+        }
+    }
+    void beschriftungenPassen() {
+        QFETCH(double, faktor);
+        form->anordnen(faktor);
+        QCOMPARE(konzertina::test::zuGrosseBeschriftungen(*form), QStringList());
+    }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"
