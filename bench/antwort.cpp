@@ -1,8 +1,8 @@
 // Response: from one input event to the end of the repaint it causes, inside the running program. Each
-// event is sent as the window system would deliver it, then whatever repaint it left pending is done at
-// once; the measured interval ends when the frame has gone to the window system's buffer. Reported per
-// event: median and 99th percentile, and how many widgets painted, so that the interval provably holds
-// the painting.
+// event goes to the widget that Qt would deliver it to (the focused button, the clicked key), then whatever
+// repaint it left pending is done at once; the measured interval ends when the frame has been handed to
+// the window system. Reported per event: median and 99th percentile, how many widgets painted inside the
+// interval and how many only after it (none), so that the interval provably holds the painting.
 //
 // Run on the platform the environment names (the benchmark script uses Xvfb); offscreen without one.
 

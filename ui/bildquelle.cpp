@@ -4,6 +4,10 @@
 #include "jpegdekoder.h"
 #include "knopfkarte.h"
 
+#include <QByteArray>
+#include <QResource>
+#include <span>
+
 namespace konzertina {
 
 namespace {
@@ -12,12 +16,15 @@ using namespace Qt::StringLiterals;
 
 } // namespace
 
-// Decoded straight into the image's rows: one allocation, no copy.
+// Read where the resource lies in the program and decoded straight into the image's rows: one allocation,
+// no copy.
 Bildquelle bildLaden(TSeite seite, std::optional<QSize> mindestens) {
-    const std::vector<std::uint8_t> daten = eingebetteteDaten(endeBildPfad(seite));
-    if (daten.empty()) {
+    const QByteArray bytes = QResource(endeBildPfad(seite)).uncompressedData();
+    if (bytes.isEmpty()) {
         return {{}, u"nicht im Programm enthalten"_s};
     }
+    const std::span<const std::uint8_t> daten(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size()));
     std::optional<Groesse> abdecken;
     if (mindestens) {
         abdecken = Groesse{mindestens->width(), mindestens->height()};

@@ -59,6 +59,7 @@ void stilSetzen() {
 }
 
 int programmAusfuehren() {
+    QGuiApplication::setDesktopFileName(QStringLiteral(KONZERTINA_APP_ID));
     stilSetzen();
     TProgramm programm;
     programm.starten();

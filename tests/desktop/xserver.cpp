@@ -44,7 +44,10 @@ std::string anzeigeNummerLesen(int lesen, const Prozess& xvfb) {
         }
         gelesen.append(puffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     }
-    return ":" + gelesen.substr(0, gelesen.find('\n'));
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal + std::string at -O2 and above.
+    std::string anzeige(":");
+    anzeige.append(gelesen, 0, gelesen.find('\n'));
+    return anzeige;
 }
 
 std::string titelVon(Display* d, Window w) {
