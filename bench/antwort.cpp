@@ -23,6 +23,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using konzertina::TProgramm;
+using konzertina::bench::klicken;
 using konzertina::bench::TMalprotokoll;
 
 constexpr int ereignisse = 1000;
@@ -41,16 +42,6 @@ void tippen(const QString& text, Qt::Key taste, Qt::KeyboardModifiers mods = Qt:
 }
 void loslassen(const QString& text, Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     tasteDruecken(text, taste, mods, QEvent::KeyRelease);
-}
-
-void klicken(QWidget* knopf) {
-    const QPointF mitte = QRectF(knopf->rect()).center();
-    const QPointF global = knopf->mapToGlobal(mitte);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(knopf, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(knopf, &los);
 }
 
 // Runs `ereignis` once per iteration and times it with the repaint it leaves pending; `danach` runs

@@ -24,6 +24,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using konzertina::bildKante;
 using konzertina::TKnopfNeu;
+using konzertina::bench::klicken;
 using konzertina::bench::TMalprotokoll;
 
 constexpr double zielFaktor = 2.0;
@@ -35,16 +36,6 @@ void tippen(QChar zeichen) {
         QKeyEvent k(art, taste, mods, QString(zeichen));
         QApplication::sendEvent(QApplication::focusWidget(), &k);
     }
-}
-
-void klicken(QWidget* knopf) {
-    const QPointF mitte = QRectF(knopf->rect()).center();
-    const QPointF global = knopf->mapToGlobal(mitte);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(knopf, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(knopf, &los);
 }
 
 struct Fall {

@@ -1,6 +1,8 @@
 #include "programmoffen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace konzertina::bench {
@@ -15,6 +17,16 @@ std::unique_ptr<TProgramm> programmOeffnen() {
     // Whatever the first frames left pending is not part of any measurement.
     QCoreApplication::processEvents();
     return programm;
+}
+
+void klicken(QWidget* knopf) {
+    const QPointF mitte = QRectF(knopf->rect()).center();
+    const QPointF global = knopf->mapToGlobal(mitte);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(knopf, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(knopf, &los);
 }
 
 } // namespace konzertina::bench
