@@ -6,6 +6,7 @@ konzertina_pakete=(
     qt6-base-dev libgl-dev
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libxcb1-dev
     xvfb xdotool x11-utils imagemagick libx11-dev
     fonts-dejavu-core
     desktop-file-utils appstream

@@ -1,6 +1,7 @@
 #include "KnopfNeu.h"
 
 #include "knopfkarte.h"
+#include "markerbeschriftung.h"
 #include "schriften.h"
 
 #include <QColor>
@@ -14,9 +15,6 @@ namespace {
 // The lit circle fills (0,0)-(20,20), corners exclusive, of the 21 x 21 marker.
 constexpr int kreisKante = 20;
 constexpr double kreisMitte = kreisKante / 2.0;
-// The label's text box: its left edge sits half its width left of this x, its top at this y.
-constexpr int beschriftungMitte = 9;
-constexpr int beschriftungOben = 3;
 
 QColor alsQColor(TFarbe f) {
     return QColor(rotVon(f), gruenVon(f), blauVon(f));
@@ -26,6 +24,7 @@ QColor alsQColor(TFarbe f) {
 
 TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
     // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
+    // The owner gives a font in which its labels fit the circle.
     setFont(fensterSchrift());
     resize(markerKante, markerKante);
 }
@@ -90,14 +89,14 @@ void TKnopfNeu::kreisZeichnen(QPainter& p) const {
     p.drawEllipse(QRectF(0.5, 0.5, kreisKante - 1, kreisKante - 1));
 }
 
+// The text box is filled with the marker's colour, in marker units like the circle, so that at every
+// zoom it covers exactly the box that was chosen to fit inside the circle.
 void TKnopfNeu::beschriftungZeichnen(QPainter& p) const {
     const QFontMetrics fm(font());
-    const int links = beschriftungMitte - fm.horizontalAdvance(TonText) / 2;
-    // The text box is filled with the colour too, so a wide label reads as a band across the circle.
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(alsQColor(Farbe));
+    const QRect kasten = beschriftungsKasten(fm, TonText);
+    p.fillRect(kasten, alsQColor(Farbe));
     p.setPen(Qt::black);
-    p.drawText(QPoint(links, beschriftungOben + fm.ascent()), TonText);
+    p.drawText(QPoint(kasten.x(), kasten.y() + fm.ascent()), TonText);
 }
 
 } // namespace konzertina

@@ -8,6 +8,7 @@
 #include "geometrie.h"
 #include "inhalt.h"
 #include "kuerzel.h"
+#include "markerbeschriftung.h"
 #include "notenspalte.h"
 #include "schriften.h"
 #include "tasten.h"
@@ -31,19 +32,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QColor kastanienbraun(0x80, 0x00, 0x00);
 const QColor knopfFlaeche(0xF0, 0xF0, 0xF0); // the classic face of buttons and panels
 const QColor hell3D(0xE3, 0xE3, 0xE3);       // the light face of the bar's interval labels
 const QColor kontaktFarbe(0xB0, 0x29, 0x11);
 
-// The controls that are the window's own, beside the model's pictures, markers, column and bar.
-constexpr QRect druckPanelPlatz{245, 120, 114, 40};
-constexpr QRect zugPanelPlatz{245, 376, 114, 40};
-constexpr QRect panel7Platz{649, 489, 140, 34};
-constexpr QRect label1Platz{48, 522, 130, 13};
-constexpr QRect resetPlatz{592, 494, 50, 25};
-constexpr QRect hilfePlatz{655, 494, 50, 25};
-constexpr QRect beendenPlatz{704, 494, 81, 25};
+QRect eigenerPlatz(std::string_view name) {
+    return platzVon(hauptfensterPlaetze, name);
+}
 
 // Both octaves' buttons of the column come first after "&Beenden", in an order of their own.
 constexpr std::array<std::string_view, 18> tabReihenfolge{
@@ -91,7 +86,7 @@ bool istSchlicht(const QKeyEvent& k) {
 
 } // namespace
 
-TForm1::TForm1(TForm2& hilfe, QWidget* parent) : QScrollArea(parent), hilfe_(hilfe) {
+TForm1::TForm1(TForm2& hilfe, QWidget* parent) : TZoomFenster(hauptfensterBelegt(), parent), hilfe_(hilfe) {
     fensterEinrichten();
     inhalt_ = new TInhalt;
     inhalt_->setObjectName(u"Inhalt"_s);
@@ -103,28 +98,28 @@ TForm1::TForm1(TForm2& hilfe, QWidget* parent) : QScrollArea(parent), hilfe_(hil
     befehlsKnoepfeAnlegen();
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
-    anordnen(faktor_);
+    anordnen(ersteAnsicht());
     bilderLaden();
 }
 
 void TForm1::fensterEinrichten() {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Töne auf der Deutschen Konzertina"_s);
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);
-    faerben(this, QPalette::Window, kastanienbraun);
-    viewport()->setBackgroundRole(QPalette::Window);
-    // A zoomed frame stands in the middle of the maroon; one too large for the window scrolls from its
-    // top-left corner.
-    setAlignment(Qt::AlignCenter);
 }
 
 // The markers first, so that every other control lies above them; they are kept by their index in
 // KnopfListe, which is how the note model names them.
 void TForm1::FormCreate() {
+    QStringList beschriftungen;
+    for (int i = 0; i < anzahlMarker; ++i) {
+        beschriftungen << text(marker(i).tonText);
+    }
+    beschriftungen.removeDuplicates();
+    const QFont markerFont = markerSchrift(beschriftungen);
     for (int i = 0; i < anzahlMarker; ++i) {
         const Marker& m = marker(i);
         auto* knopf = new TKnopfNeu(inhalt_);
+        knopf->setFont(markerFont);
         knopf->setObjectName(text(m.name));
         knopf->setTonText(text(m.tonText));
         knopf->setFarbe(m.farbe());
@@ -140,7 +135,7 @@ void TForm1::kontaktLabelAnlegen() {
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     faerben(label, QPalette::Window, kontaktFarbe);
-    platz(label, label1Platz);
+    platz(label, eigenerPlatz("Label1"));
 }
 
 void TForm1::notenSpalteAnlegen() {
@@ -201,26 +196,26 @@ void TForm1::panelsAnlegen() {
     for (QLabel* panel : {druckPanel_, zugPanel_}) {
         faerben(panel, QPalette::WindowText, Qt::blue);
     }
-    platz(druckPanel_, druckPanelPlatz);
-    platz(zugPanel_, zugPanelPlatz);
+    platz(druckPanel_, eigenerPlatz("DruckPanel"));
+    platz(zugPanel_, eigenerPlatz("ZugPanel"));
     // The dark backing behind "Hilfe &?" and "&Beenden", built before them so that it lies beneath.
-    platz(panelAnlegen(inhalt_, u"Panel7"_s, Qt::black), panel7Platz);
+    platz(panelAnlegen(inhalt_, u"Panel7"_s, Qt::black), eigenerPlatz("Panel7"));
 }
 
 void TForm1::befehlsKnoepfeAnlegen() {
-    auto knopfAnlegen = [this](const QString& name, const QString& beschriftung, QRect rechteck) {
+    auto knopfAnlegen = [this](std::string_view name, const QString& beschriftung) {
         auto* knopf = new QPushButton(beschriftung, inhalt_);
-        knopf->setObjectName(name);
+        knopf->setObjectName(text(name));
         knopf->installEventFilter(this);
         knoepfeDesFensters_.push_back(knopf);
-        platz(knopf, rechteck);
+        platz(knopf, eigenerPlatz(name));
         return knopf;
     };
-    connect(knopfAnlegen(u"ResetButton"_s, u"&Löschen"_s, resetPlatz), &QPushButton::clicked, this,
+    connect(knopfAnlegen("ResetButton", u"&Löschen"_s), &QPushButton::clicked, this,
             &TForm1::ResetButtonClick);
-    connect(knopfAnlegen(u"HilfeButton"_s, u"Hilfe &?"_s, hilfePlatz), &QPushButton::clicked, this,
+    connect(knopfAnlegen("HilfeButton", u"Hilfe &?"_s), &QPushButton::clicked, this,
             &TForm1::HilfeButtonClick);
-    QPushButton* beenden = knopfAnlegen(u"BitBtn1"_s, u"&Beenden"_s, beendenPlatz);
+    QPushButton* beenden = knopfAnlegen("BitBtn1", u"&Beenden"_s);
     beenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     beenden_ = beenden;
@@ -256,10 +251,9 @@ void TForm1::platz(QWidget* widget, QRect rechteck) {
     plaetze_.push_back({widget, rechteck});
 }
 
-void TForm1::anordnen(double faktor) {
-    faktor_ = faktor;
-    inhalt_->setFaktor(faktor);
-    inhalt_->setFixedSize(skaliert(QRect(QPoint(0, 0), inhaltGroesse), faktor).size());
+void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
+    const double faktor = ansicht.faktor;
+    inhalt_->setAnsicht(ansicht);
     inhalt_->setFont(fensterSchrift(faktor));
     druckPanel_->setFont(panelSchrift(faktor));
     zugPanel_->setFont(panelSchrift(faktor));
@@ -272,33 +266,16 @@ void TForm1::anordnen(double faktor) {
         }
     }
     for (const Platz& p : plaetze_) {
-        p.widget->setGeometry(skaliert(p.rechteck, faktor));
+        p.widget->setGeometry(ansicht.abbilden(p.rechteck));
     }
     balkenSetzen(zustand_.balkenOben);
 }
 
 void TForm1::balkenSetzen(int oben) {
-    balken_->setGeometry(skaliert(balkenRechteck(oben), faktor_));
+    balken_->setGeometry(ansicht().abbilden(balkenRechteck(oben)));
     for (const Platz& p : balkenPlaetze_) {
-        p.widget->setGeometry(labelImBalken(p.rechteck, oben, faktor_));
+        p.widget->setGeometry(labelImBalken(p.rechteck, oben, faktor()));
     }
-}
-
-// The zoom follows the whole client area, not what the scroll bars leave of it: the zoom decides whether
-// there are scroll bars, and taking them into account would let them switch each other on and off.
-// QScrollArea measures its need for scroll bars in the area they leave, so it would keep bars it had
-// once the frame fits; where the frame fits the whole area, they are switched off here.
-void TForm1::resizeEvent(QResizeEvent* event) {
-    const QSize flaeche = maximumViewportSize();
-    const double faktor = passenderFaktor(flaeche);
-    if (faktor != faktor_) {
-        anordnen(faktor);
-    }
-    const bool passt = flaeche.width() >= inhalt_->width() && flaeche.height() >= inhalt_->height();
-    const Qt::ScrollBarPolicy rollen = passt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    setHorizontalScrollBarPolicy(rollen);
-    setVerticalScrollBarPolicy(rollen);
-    QScrollArea::resizeEvent(event);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
@@ -381,7 +358,7 @@ std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
     if (!viewport()->rect().contains(viewport()->mapFromGlobal(global))) {
         return std::nullopt;
     }
-    return grundtonZielBei(unskaliert(inhalt_->mapFromGlobal(QPointF(global)), faktor_));
+    return grundtonZielBei(ansicht().zurueck(inhalt_->mapFromGlobal(QPointF(global))));
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
@@ -395,7 +372,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
     if (anKnopf && event->type() == QEvent::KeyPress) {
         return tasteVorschauen(static_cast<const QKeyEvent&>(*event));
     }
-    return QScrollArea::eventFilter(objekt, event);
+    return TZoomFenster::eventFilter(objekt, event);
 }
 
 // Reached with a focused button only when the button passed the key on; it has been through the key map.
@@ -403,7 +380,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     if (!focusWidget() && istSchlicht(*event)) {
         FormKeyPress(event->text());
     }
-    QScrollArea::keyPressEvent(event);
+    TZoomFenster::keyPressEvent(event);
 }
 
 bool TForm1::tasteVorschauen(const QKeyEvent& k) {
@@ -427,7 +404,7 @@ QAbstractButton* TForm1::kuerzelKnopf(const QString& getippt) const {
 
 // The main window's close ends the program, even while the help window is open.
 void TForm1::closeEvent(QCloseEvent* event) {
-    QScrollArea::closeEvent(event);
+    TZoomFenster::closeEvent(event);
     QCoreApplication::quit();
 }
 
@@ -457,7 +434,7 @@ void TForm1::bildNeuZeichnen(TBild bild) {
             knoepfe_[static_cast<std::size_t>(i)]->setSehen(zustand_.istSichtbar(i));
         }
     }
-    neuMalen(skaliert(bildRechteck(bild), faktor_));
+    neuMalen(ansicht().abbilden(bildRechteck(bild)));
 }
 
 void TForm1::balkenNeuZeichnen(int oben) {

@@ -6,10 +6,10 @@
 
 #include "knopfliste.h"
 #include "operationen.h"
+#include "zoomfenster.h"
 
 #include <QRect>
 #include <QRegion>
-#include <QScrollArea>
 #include <array>
 #include <optional>
 #include <vector>
@@ -25,17 +25,12 @@ class TInhalt;
 class TKnopfNeu;
 class TZiehvorgang;
 
-class TForm1 final : public QScrollArea, private Neuzeichnen {
+class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
 
 public:
     // `hilfe` is the help window that "Hilfe &?" shows.
     explicit TForm1(TForm2& hilfe, QWidget* parent = nullptr);
-
-    // Sets every control to its content-frame rectangle times `faktor`, fonts, bevels and the close glyph
-    // included. The window does this itself whenever its size changes.
-    void anordnen(double faktor);
-    double faktor() const { return faktor_; }
 
     // The note model's state, for checks that compare it with what the widgets show.
     const Zustand& zustand() const { return zustand_; }
@@ -44,7 +39,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // Places every control as the view maps its content-frame rectangle, zooming fonts, bevels and the
+    // close glyph with it.
+    void ansichtAnwenden(const Ansicht& ansicht) override;
 
 private:
     // Building the window, in stacking order: what is built later lies on top.
@@ -102,7 +99,6 @@ private:
 
     Zustand zustand_;
     TForm2& hilfe_;
-    double faktor_ = 1.0;
     TInhalt* inhalt_ = nullptr;
     std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
     std::vector<Platz> plaetze_;

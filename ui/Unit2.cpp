@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
+#include <cmath>
 
 namespace konzertina {
 
@@ -15,50 +17,54 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QColor kastanienbraun(0x80, 0x00, 0x00);
-constexpr QRect memoPlatz{24, 8, 593, 525};
-constexpr QRect zurueckPlatz{664, 480, 75, 25};
-// The frame ends a text box's margin beyond the controls.
-constexpr int rand = 8;
-
 bool istSchlicht(const QKeyEvent& k) {
     return !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+QRect eigenerPlatz(std::string_view name) {
+    return platzVon(hilfefensterPlaetze, name);
+}
+
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QScrollArea(parent) {
+TForm2::TForm2(QWidget* parent) : TZoomFenster(hilfefensterBelegt(), parent) {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Gebrauchsanleitung"_s);
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kastanienbraun);
-    setPalette(palette);
-    setBackgroundRole(QPalette::Window);
-    viewport()->setBackgroundRole(QPalette::Window);
 
-    auto* inhalt = new QWidget;
-    inhalt->setFont(fensterSchrift());
-    const QRect alles = memoPlatz.united(zurueckPlatz);
-    inhalt->setFixedSize(alles.x() + alles.width() + rand, alles.y() + alles.height() + rand);
+    auto* rahmen = new QWidget;
+    rahmen->setObjectName(u"Rahmen"_s);
 
     // First in the tab order, so the text has the focus when the window opens.
-    Memo1 = new QPlainTextEdit(inhalt);
+    Memo1 = new QPlainTextEdit(rahmen);
     Memo1->setObjectName(u"Memo1"_s);
-    Memo1->setGeometry(memoPlatz);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setPlainText(gebrauchsanleitung());
+    anleitungsZeilen_ = gebrauchsanleitung().split(u'\n');
+    rollleistenFaerben(*Memo1);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), u"&zurück"_s, inhalt);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), u"&zurück"_s, rahmen);
     BitBtn1->setObjectName(u"BitBtn1"_s);
-    BitBtn1->setGeometry(zurueckPlatz);
     BitBtn1->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    symbolKante_ = BitBtn1->iconSize().width();
 
-    setWidget(inhalt);
+    setWidget(rahmen);
+    anordnen(ersteAnsicht());
     Memo1->setFocus();
+}
+
+void TForm2::ansichtAnwenden(const Ansicht& ansicht) {
+    const QRect memo = ansicht.abbilden(eigenerPlatz("Memo1"));
+    Memo1->setGeometry(memo);
+    // What the box leaves for the text: its frame and the document's margin on every side.
+    const int rand =
+        2 * (Memo1->frameWidth() + static_cast<int>(std::ceil(Memo1->document()->documentMargin())));
+    Memo1->setFont(anleitungsSchrift(ansicht.faktor, memo.size() - QSize(rand, rand), anleitungsZeilen_));
+    BitBtn1->setGeometry(ansicht.abbilden(eigenerPlatz("BitBtn1")));
+    BitBtn1->setFont(fensterSchrift(ansicht.faktor));
+    const int symbol = static_cast<int>(std::floor(symbolKante_ * ansicht.faktor));
+    BitBtn1->setIconSize(QSize(symbol, symbol));
 }
 
 // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
@@ -70,7 +76,16 @@ bool TForm2::eventFilter(QObject* objekt, QEvent* event) {
             return true;
         }
     }
-    return QScrollArea::eventFilter(objekt, event);
+    return TZoomFenster::eventFilter(objekt, event);
+}
+
+// Escape puts the guide away like "&zurück", as a reader expects of a guide window.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TZoomFenster::keyPressEvent(event);
 }
 
 } // namespace konzertina

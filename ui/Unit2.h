@@ -1,16 +1,18 @@
 #pragma once
 
-// The help window: the user guide in a read-only text box. Closing it only hides it, so that it opens
-// again with the text where the reader left it.
+// The help window: the user guide in a read-only text box, zoomed with the window like the main window.
+// Closing it only hides it, so that it opens again with the text where the reader left it.
 
-#include <QScrollArea>
+#include "zoomfenster.h"
+
+#include <QStringList>
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace konzertina {
 
-class TForm2 final : public QScrollArea {
+class TForm2 final : public TZoomFenster {
     Q_OBJECT
 
 public:
@@ -18,10 +20,14 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void ansichtAnwenden(const Ansicht& ansicht) override;
 
 private:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QStringList anleitungsZeilen_;
+    int symbolKante_ = 0; // the close glyph's side at zoom 1
 };
 
 } // namespace konzertina

@@ -32,10 +32,57 @@ QPointF unskaliert(QPointF p, double faktor) {
     return p / faktor;
 }
 
-double passenderFaktor(QSize flaeche) {
-    const double faktor = std::min(double(flaeche.width()) / inhaltGroesse.width(),
-                                   double(flaeche.height()) / inhaltGroesse.height());
-    return std::max(1.0, faktor);
+int mindestRand(int laenge) {
+    constexpr int wenigstens = 4;
+    constexpr double anteil = 0.01;
+    return std::max(wenigstens, gerundet(laenge * anteil));
+}
+
+Ansicht ansichtBei(const QRect& belegt, double faktor, QSize rand) {
+    const QRect gezoomt = skaliert(belegt, faktor);
+    return {faktor, QPoint(rand.width(), rand.height()) - gezoomt.topLeft(), gezoomt.size() + 2 * rand};
+}
+
+Ansicht ansichtFuer(const QRect& belegt, QSize flaeche) {
+    const QSize rand(mindestRand(flaeche.width()), mindestRand(flaeche.height()));
+    const double faktor = std::min(double(flaeche.width() - 2 * rand.width()) / belegt.width(),
+                                   double(flaeche.height() - 2 * rand.height()) / belegt.height());
+    Ansicht ansicht = ansichtBei(belegt, std::max(1.0, faktor), rand);
+    // Each edge rounds on its own, so the zoomed area may come out a pixel larger than the exact factor
+    // promises; the margins give way by that pixel rather than the frame scrolling.
+    if (faktor > 1.0) {
+        ansicht.groesse = ansicht.groesse.boundedTo(flaeche);
+    }
+    return ansicht;
+}
+
+QRect hauptfensterBelegt() {
+    QRect belegt;
+    for (TBild bild : alleBilder) {
+        belegt |= bildRechteck(bild);
+    }
+    for (int i = 0; i < anzahlMarker; ++i) {
+        belegt |= markerRechteck(marker(i));
+    }
+    for (int zeile = 0; zeile < anzahlZeilen; ++zeile) {
+        belegt |= zeilenRechteck(zeile);
+    }
+    for (int k = 0; k < anzahlGrundtoene; ++k) {
+        belegt |= balkenRechteck(balkenOben(grundtonAusHalbton(k)));
+    }
+    belegt |= balkenRechteck(balkenStartOben);
+    for (const Steuerplatz& p : hauptfensterPlaetze) {
+        belegt |= p.rechteck;
+    }
+    return belegt;
+}
+
+QRect hilfefensterBelegt() {
+    QRect belegt;
+    for (const Steuerplatz& p : hilfefensterPlaetze) {
+        belegt |= p.rechteck;
+    }
+    return belegt;
 }
 
 QRect labelImBalken(const QRect& label, int balkenOben, double faktor) {

@@ -1,6 +1,5 @@
 #include "inhalt.h"
 
-#include "geometrie.h"
 #include "knopfkarte.h"
 
 #include <QPaintEvent>
@@ -40,11 +39,11 @@ void TInhalt::setQuellbild(TSeite seite, const QImage& bild) {
     update();
 }
 
-void TInhalt::setFaktor(double faktor) {
-    if (faktor_ == faktor) {
+void TInhalt::setAnsicht(const Ansicht& ansicht) {
+    if (ansicht_ == ansicht) {
         return;
     }
-    faktor_ = faktor;
+    ansicht_ = ansicht;
     update();
 }
 
@@ -53,7 +52,7 @@ void TInhalt::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal pixelVerhaeltnis = p.device()->devicePixelRatioF();
     for (TBild bild : alleBilder) {
-        const QRect ziel = skaliert(bildRechteck(bild), faktor_);
+        const QRect ziel = ansicht_.abbilden(bildRechteck(bild));
         if (!event->region().intersects(ziel)) {
             continue;
         }

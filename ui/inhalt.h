@@ -4,6 +4,7 @@
 // four pictures of the instrument beneath them. Each end's photograph is scaled smoothly once to the
 // device pixels its pictures cover and then only copied, so that repainting under a marker costs a copy.
 
+#include "geometrie.h"
 #include "knopfkarte.h"
 #include "ton.h"
 
@@ -34,8 +35,8 @@ public:
     // both of its picture areas blank.
     void setQuellbild(TSeite seite, const QImage& bild);
 
-    // The zoom of the content; the pictures are drawn at their rectangles times this factor.
-    void setFaktor(double faktor);
+    // How the layout is shown; the pictures are drawn at their rectangles as this view maps them.
+    void setAnsicht(const Ansicht& ansicht);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +53,7 @@ private:
 
     Bildlader lader_;
     std::array<Ende, 2> enden_;
-    double faktor_ = 1.0;
+    Ansicht ansicht_;
 };
 
 } // namespace konzertina

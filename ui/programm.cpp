@@ -1,6 +1,8 @@
 #include "programm.h"
 
 #include "eingebettet.h"
+#include "fensterverwalter.h"
+#include "geometrie.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,9 +29,16 @@ QIcon programmSymbol() {
     return symbol;
 }
 
-// Both windows fill the desktop's work area; where no window manager maximizes them, the geometry does.
-void arbeitsflaecheFuellen(QWidget& fenster) {
-    fenster.setGeometry(fenster.screen()->availableGeometry());
+// Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
+// the user un-maximises them. Where no window manager runs, nothing would maximise them, so they take the
+// work area themselves.
+void maximiertOeffnen(QWidget& fenster, const QRect& normal, bool verwaltet) {
+    if (verwaltet) {
+        fenster.resize(normal.size());
+        fenster.move(normal.topLeft());
+    } else {
+        fenster.setGeometry(fenster.screen()->availableGeometry());
+    }
     fenster.setWindowState(Qt::WindowMaximized);
 }
 
@@ -37,10 +46,11 @@ void arbeitsflaecheFuellen(QWidget& fenster) {
 
 TProgramm::TProgramm() {
     const QIcon symbol = programmSymbol();
-    for (QWidget* fenster : {static_cast<QWidget*>(&Form1), static_cast<QWidget*>(&Form2)}) {
-        fenster->setWindowIcon(symbol);
-        arbeitsflaecheFuellen(*fenster);
-    }
+    Form1.setWindowIcon(symbol);
+    Form2.setWindowIcon(symbol);
+    const bool verwaltet = fensterverwalterLaeuft();
+    maximiertOeffnen(Form1, hauptfensterNormal, verwaltet);
+    maximiertOeffnen(Form2, hilfefensterNormal, verwaltet);
 }
 
 // The help window opens first, behind the main window, but paints only once the main window's first frame

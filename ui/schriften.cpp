@@ -1,6 +1,8 @@
 #include "schriften.h"
 
+#include <QFontMetrics>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -17,13 +19,29 @@ constexpr int streckung = 85;
 // A zoom that should give whole pixels may come out a hair below them.
 constexpr double rundungsRest = 1e-9;
 
-QFont schrift(int pixel, double faktor) {
+// Rounded down: a font rounded up would grow faster than the control it must fit in.
+int gezoomt(int pixel, double faktor) {
+    return std::max(1, static_cast<int>(std::floor(pixel * faktor + rundungsRest)));
+}
+
+QFont schriftInPixeln(int pixel) {
     QFont f(u"DejaVu Sans"_s);
     f.setStyleHint(QFont::SansSerif);
-    // Rounded down: a font rounded up would grow faster than the control it must fit in.
-    f.setPixelSize(std::max(1, static_cast<int>(std::floor(pixel * faktor + rundungsRest))));
+    f.setPixelSize(pixel);
     f.setStretch(streckung);
     return f;
+}
+
+QFont schrift(int pixel, double faktor) {
+    return schriftInPixeln(gezoomt(pixel, faktor));
+}
+
+int zeilenHoehe(const QFont& f) {
+    QTextLayout layout(u"Ag"_s, f);
+    layout.beginLayout();
+    const QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    return static_cast<int>(std::ceil(zeile.height()));
 }
 
 } // namespace
@@ -34,6 +52,26 @@ QFont fensterSchrift(double faktor) {
 
 QFont panelSchrift(double faktor) {
     return schrift(panelPixel, faktor);
+}
+
+QFont anleitungsSchrift(double faktor, QSize flaeche, const QStringList& zeilen) {
+    constexpr double hoechstensKleiner = 0.9;
+    const int voll = gezoomt(fensterPixel, faktor);
+    const int kleinste = std::max(1, static_cast<int>(std::ceil(voll * hoechstensKleiner)));
+    for (int pixel = voll; pixel > kleinste; --pixel) {
+        const QFont f = schriftInPixeln(pixel);
+        const QFontMetrics fm(f);
+        // The text box stacks lines as tall as the text layout makes them, which may be a pixel more than
+        // the font's own line spacing, and wants one pixel more below the last.
+        const bool hoch = zeilen.size() * zeilenHoehe(f) + 1 <= flaeche.height();
+        const bool breit = std::all_of(zeilen.begin(), zeilen.end(), [&](const QString& zeile) {
+            return fm.horizontalAdvance(zeile) < flaeche.width();
+        });
+        if (hoch && breit) {
+            return f;
+        }
+    }
+    return schriftInPixeln(kleinste);
 }
 
 } // namespace konzertina

@@ -5,6 +5,8 @@
 // control.
 
 #include <QFont>
+#include <QSize>
+#include <QStringList>
 
 namespace konzertina {
 
@@ -13,5 +15,9 @@ QFont fensterSchrift(double faktor = 1.0);
 
 // The large blue captions "> Druck <" and "< Zug >".
 QFont panelSchrift(double faktor = 1.0);
+
+// The guide's text: the window's font at this zoom, made smaller by up to a tenth where that lets all of
+// `zeilen` show in `flaeche` (the text box less its frame and margins) without wrapping or scrolling.
+QFont anleitungsSchrift(double faktor, QSize flaeche, const QStringList& zeilen);
 
 } // namespace konzertina

@@ -241,8 +241,18 @@ std::optional<int> balkenObenAufDemSchirm(const QImage& schirm, const Abbildung&
     if (besterAnfang < 0 || std::abs(besteLaenge - soll) > 0.3 * soll) {
         return std::nullopt;
     }
-    const double labelOben = a.imInhalt(QPointF(von.x(), besterAnfang)).y();
-    return static_cast<int>(std::lround(labelOben - grundton.oben));
+    // The field's edge is found to a screen pixel and the frame's origin to half of one, which at a
+    // fractional zoom may put the top half a content pixel off: the bar stands on one of its few places,
+    // and the nearest is the one seen.
+    const double gesehen = a.imInhalt(QPointF(von.x(), besterAnfang)).y() - grundton.oben;
+    int naechster = balkenStartOben;
+    for (int k = 0; k < anzahlGrundtoene; ++k) {
+        const int platz = balkenOben(grundtonAusHalbton(k));
+        if (std::abs(platz - gesehen) < std::abs(naechster - gesehen)) {
+            naechster = platz;
+        }
+    }
+    return std::abs(naechster - gesehen) <= 1.5 ? naechster : static_cast<int>(std::lround(gesehen));
 }
 
 } // namespace konzertina::desktop

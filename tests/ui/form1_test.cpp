@@ -57,7 +57,9 @@ class Form1Test : public QObject {
     QWidget* balken() const { return kind(QStringLiteral("Balken")); }
     QWidget* grundTonLabel() const { return kind(QStringLiteral("GrundTonLabel")); }
     // Where the bar is shown, back in the frame at zoom 1: the window is larger than the content.
-    int balkenGezeigt() const { return static_cast<int>(std::lround(balken()->y() / form->faktor())); }
+    int balkenGezeigt() const {
+        return static_cast<int>(std::lround(form->ansicht().zurueck(balken()->pos()).y()));
+    }
 
     void klicken(const QString& name) {
         QWidget* w = kind(name);

@@ -45,9 +45,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
         QCOMPARE(QApplication::focusWidget(), memo());
 
-        QScrollBar* leiste = memo()->verticalScrollBar();
-        QVERIFY2(leiste->maximum() > 0, "the guide is longer than its box");
+        // At the help window's normal size the guide does not fit, and the window scrolls it.
+        hilfe->resize(544, 375);
+        // Scrolled to the bottom right, where "&zurück" is.
+        QScrollBar* leiste = hilfe->verticalScrollBar();
+        QTRY_VERIFY2(leiste->maximum() > 0, "the guide is taller than the window");
         leiste->setValue(leiste->maximum());
+        hilfe->horizontalScrollBar()->setValue(hilfe->horizontalScrollBar()->maximum());
         const int stand = leiste->value();
 
         QTest::mouseClick(hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
@@ -97,6 +101,27 @@ private Q_SLOTS:
         QCOMPARE(memo()->toPlainText(), text);
         QVERIFY(konzertina::test::leuchtende(*form).isEmpty());
         QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Balken"))->geometry(), balken);
+    }
+
+    // Escape puts the guide away like "&zurück", wherever the focus is in it; the main window goes on.
+    void escapeVerbirgt_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("Text") << QStringLiteral("Memo1");
+        QTest::newRow("zurück") << QStringLiteral("BitBtn1");
+    }
+    void escapeVerbirgt() {
+        QFETCH(QString, fokus);
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        hilfe->findChild<QWidget*>(fokus)->setFocus();
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!hilfe->isVisible());
+        QVERIFY(form->isVisible());
+        // With a modifier, Escape is not the plain key and leaves the window open.
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape, Qt::ControlModifier);
+        QVERIFY(hilfe->isVisible());
     }
 
     // "&zurück" answers its plain letter while it has the focus, like the main window's buttons.

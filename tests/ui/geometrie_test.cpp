@@ -57,25 +57,66 @@ private Q_SLOTS:
         QCOMPARE(konzertina::skaliert(rechteck, faktor), erwartet);
     }
 
-    // The frame is 790 x 536: the largest zoom that keeps its shape, and never below 1.
-    void passenderFaktor_data() {
+    // A hundredth of the window's length, never under four pixels.
+    void mindestRand_data() {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("rand");
+        QTest::newRow("nichts") << 0 << 4;
+        QTest::newRow("klein") << 420 << 4;
+        QTest::newRow("800") << 800 << 8;
+        QTest::newRow("1080") << 1080 << 11;
+        QTest::newRow("1920") << 1920 << 19;
+    }
+    void mindestRand() {
+        QFETCH(int, laenge);
+        QFETCH(int, rand);
+        QCOMPARE(konzertina::mindestRand(laenge), rand);
+    }
+
+    // The occupied area with its margins fits the window at the largest zoom; a window too small for it
+    // at zoom 1 gets it at zoom 1. The layout's rectangles land inside the shown frame, a margin from its
+    // edges.
+    void ansichtFuer_data() {
+        QTest::addColumn<QRect>("belegt");
         QTest::addColumn<QSize>("flaeche");
         QTest::addColumn<double>("faktor");
-        QTest::newRow("zu klein") << QSize(700, 500) << 1.0;
-        QTest::newRow("breit genug, zu niedrig") << QSize(1600, 500) << 1.0;
-        QTest::newRow("genau") << QSize(790, 536) << 1.0;
-        QTest::newRow("doppelt") << QSize(1580, 1072) << 2.0;
-        QTest::newRow("Höhe begrenzt") << QSize(1920, 1080) << 1080.0 / 536;
-        QTest::newRow("Breite begrenzt") << QSize(1280, 1024) << 1280.0 / 790;
+        const QRect haupt = konzertina::hauptfensterBelegt();
+        const QRect hilfe = konzertina::hilfefensterBelegt();
+        QTest::newRow("Hauptfenster, zu klein") << haupt << QSize(700, 500) << 1.0;
+        QTest::newRow("Hauptfenster, 1920 x 1080, Höhe begrenzt")
+            << haupt << QSize(1920, 1080) << (1080.0 - 2 * 11) / haupt.height();
+        QTest::newRow("Hauptfenster, 1280 x 1024, Breite begrenzt")
+            << haupt << QSize(1280, 1024) << (1280.0 - 2 * 13) / haupt.width();
+        QTest::newRow("Hilfe, 1920 x 1080")
+            << hilfe << QSize(1920, 1080) << (1080.0 - 2 * 11) / hilfe.height();
+        QTest::newRow("Hilfe, normal") << hilfe << QSize(544, 375) << 1.0;
+        QTest::newRow("genau mit Rand") << QRect(10, 20, 100, 50) << QSize(108, 58) << 1.0;
+        QTest::newRow("doppelt mit Rand") << QRect(10, 20, 100, 50) << QSize(208, 108) << 2.0;
     }
-    void passenderFaktor() {
+    void ansichtFuer() {
+        QFETCH(QRect, belegt);
         QFETCH(QSize, flaeche);
         QFETCH(double, faktor);
-        QCOMPARE(konzertina::passenderFaktor(flaeche), faktor);
-        // The zoomed frame fits the area.
-        const QSize gezoomt = konzertina::skaliert(QRect(QPoint(0, 0), inhaltGroesse), faktor).size();
-        QVERIFY(faktor == 1.0 ||
-                (gezoomt.width() <= flaeche.width() && gezoomt.height() <= flaeche.height()));
+        const Ansicht a = konzertina::ansichtFuer(belegt, flaeche);
+        QVERIFY(std::abs(a.faktor - faktor) < 1e-9);
+        const QRect gezeigt = a.abbilden(belegt);
+        const QSize rand(konzertina::mindestRand(flaeche.width()), konzertina::mindestRand(flaeche.height()));
+        QCOMPARE(gezeigt.topLeft(), QPoint(rand.width(), rand.height()));
+        QVERIFY(gezeigt.right() < a.groesse.width() - rand.width() + 1);
+        QVERIFY(gezeigt.bottom() < a.groesse.height() - rand.height() + 1);
+        if (faktor > 1.0) {
+            QVERIFY(a.groesse.width() <= flaeche.width() && a.groesse.height() <= flaeche.height());
+        }
+        // And back: a point of the shown frame lands where it was in the layout.
+        const QPointF punkt(belegt.x() + 7.25, belegt.y() + 3.5);
+        const QPointF zurueck = a.zurueck(QPointF(a.versatz) + punkt * a.faktor);
+        QVERIFY(std::abs(zurueck.x() - punkt.x()) < 1e-9 && std::abs(zurueck.y() - punkt.y()) < 1e-9);
+    }
+
+    // What the main window's content occupies: from the pictures' left edge to the backing behind
+    // "Hilfe &?" and "&Beenden", from the pictures' top to the greeting label's bottom.
+    void belegterBereich() {
+        QCOMPARE(konzertina::hauptfensterBelegt(), QRect(QPoint(48, 16), QPoint(788, 534)));
     }
 
     // Rows that touch at factor 1 still touch when zoomed, so no gap opens in the note column.

@@ -60,8 +60,11 @@ class InhaltTest : public QObject {
         return {kante, kante};
     }
     void zoomen(double faktor) {
-        inhalt->setFaktor(faktor);
-        inhalt->resize(skaliert(QRect(QPoint(0, 0), inhaltGroesse), faktor).size());
+        // The layout's origin at the frame's corner, the frame as large as the zoomed layout.
+        const QSize groesse =
+            skaliert(QRect(QPoint(0, 0), hauptfensterBelegt().bottomRight()), faktor).size();
+        inhalt->setAnsicht({faktor, QPoint(0, 0), groesse});
+        inhalt->resize(groesse);
     }
 
 private Q_SLOTS:

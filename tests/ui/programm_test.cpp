@@ -53,6 +53,22 @@ private Q_SLOTS:
         QCOMPARE(programm.form2().frameGeometry(), flaeche);
     }
 
+    // Un-maximised, each window takes its designed bounds: the frame's corner and the size it shows.
+    void normaleGrenzen() {
+        TProgramm programm;
+        programm.starten();
+        QVERIFY(QTest::qWaitForWindowActive(&programm.form1()));
+        for (QWidget* fenster :
+             {static_cast<QWidget*>(&programm.form1()), static_cast<QWidget*>(&programm.form2())}) {
+            QVERIFY(fenster->isMaximized());
+            fenster->showNormal();
+        }
+        QTRY_COMPARE(programm.form1().size(), QSize(541, 456));
+        QCOMPARE(programm.form1().pos(), QPoint(232, 109));
+        QTRY_COMPARE(programm.form2().size(), QSize(544, 375));
+        QCOMPARE(programm.form2().pos(), QPoint(203, 152));
+    }
+
     // Both windows open at once, but the main window, which the user looks at, is painted first; the help
     // window behind it follows.
     void hauptfensterZuerstGemalt() {

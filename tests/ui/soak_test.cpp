@@ -152,15 +152,13 @@ class SoakTest : public QObject {
         const int wahl = zahl(1, 10);
         if (wahl <= 5) {
             const QRect spalte = zeilenRechteck(zahl(0, anzahlZeilen - 1));
-            return inhalt->mapTo(&form1(), skaliert(spalte, faktor()).center());
+            return inhalt->mapTo(&form1(), form1().ansicht().abbilden(spalte).center());
         }
         if (wahl == 10) {
             return QPoint(form1().width() + zahl(1, 200), zahl(-50, form1().height()));
         }
         return irgendwo();
     }
-
-    double faktor() const { return double(inhalt->width()) / inhaltGroesse.width(); }
 
     // A user's click on a window that is not in front brings it forward first.
     void vorn(QWidget& fenster) {
@@ -324,7 +322,7 @@ class SoakTest : public QObject {
         if (balkenVerlassen && z.balkenOben == balkenStartOben) {
             return QStringLiteral("the bar went back to its start");
         }
-        const QRect soll = skaliert(balkenRechteck(z.balkenOben), faktor());
+        const QRect soll = form1().ansicht().abbilden(balkenRechteck(z.balkenOben));
         if (balken->geometry() != soll) {
             return QStringLiteral("the bar widget stands at %1,%2, the model says top %3")
                 .arg(balken->x())

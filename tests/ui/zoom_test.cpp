@@ -12,13 +12,17 @@
 #include "inhalt.h"
 #include "knopfkarte.h"
 #include "knopfliste.h"
+#include "markerbeschriftung.h"
 #include "notenspalte.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -39,15 +43,10 @@ QString name(std::string_view s) {
 
 // Where every named control of the frame stands at zoom 1, the chord bar at `balkenOben`.
 QMap<QString, QRect> sollRechtecke(int balkenOben) {
-    QMap<QString, QRect> soll{
-        {QStringLiteral("DruckPanel"), QRect(245, 120, 114, 40)},
-        {QStringLiteral("ZugPanel"), QRect(245, 376, 114, 40)},
-        {QStringLiteral("Panel7"), QRect(649, 489, 140, 34)},
-        {QStringLiteral("Label1"), QRect(48, 522, 130, 13)},
-        {QStringLiteral("ResetButton"), QRect(592, 494, 50, 25)},
-        {QStringLiteral("HilfeButton"), QRect(655, 494, 50, 25)},
-        {QStringLiteral("BitBtn1"), QRect(704, 494, 81, 25)},
-    };
+    QMap<QString, QRect> soll;
+    for (const Steuerplatz& p : hauptfensterPlaetze) {
+        soll.insert(name(p.name), p.rechteck);
+    }
     for (int i = 0; i < anzahlMarker; ++i) {
         soll.insert(name(marker(i).name), markerRechteck(marker(i)));
     }
@@ -110,8 +109,10 @@ struct Scheibe {
     }
 };
 
-bool istTinte(QRgb p) {
-    return qRed(p) < 0x60 && qGreen(p) < 0x60 && qBlue(p) < 0x60;
+// Black letters, antialiased at small sizes, on a background of the marker's colour: much darker than it.
+bool istTinte(QRgb p, TFarbe hintergrund) {
+    const int hell = std::max({rotVon(hintergrund), gruenVon(hintergrund), blauVon(hintergrund)});
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 0.6 * hell;
 }
 
 } // namespace
@@ -129,17 +130,15 @@ class ZoomTest : public QObject {
     TInhalt* inhalt() const { return form->findChild<TInhalt*>(); }
 
     // The window at this size, once the frame has followed it.
-    void fenster(QSize groesse, double faktor) {
+    void fenster(QSize groesse) {
         form->resize(groesse);
         QTRY_COMPARE(form->size(), groesse);
-        const QSize rahmen(static_cast<int>(std::lround(inhaltGroesse.width() * faktor)),
-                           static_cast<int>(std::lround(inhaltGroesse.height() * faktor)));
-        QTRY_COMPARE(inhalt()->size(), rahmen);
+        QTRY_COMPARE(inhalt()->size(), form->ansicht().groesse);
     }
 
     // Where a point of the frame at zoom 1 is in the zoomed frame.
     QPoint imRahmen(QPointF punkt) const {
-        const QPointF p = punkt * form->faktor();
+        const QPointF p = punkt * form->faktor() + QPointF(form->ansicht().versatz);
         return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
     }
 
@@ -154,7 +153,7 @@ class ZoomTest : public QObject {
                 falsch << n + QStringLiteral(": no place known for it");
                 continue;
             }
-            const QRect ist(w->mapTo(inhalt(), QPoint(0, 0)), w->size());
+            const QRect ist(w->mapTo(inhalt(), QPoint(0, 0)) - form->ansicht().versatz, w->size());
             const QString fehler = abweichung(ist, soll.take(n), form->faktor());
             if (!fehler.isEmpty()) {
                 falsch << n + QStringLiteral(": ") + fehler;
@@ -188,19 +187,19 @@ class ZoomTest : public QObject {
     }
 
     // The marker's place in a grab at scale `k`: its box and the centre of its circle.
-    static QRectF kastenInPixeln(const TKnopfNeu& knopf, double k) {
-        return inPixeln(sollRechtecke(balkenStartOben).value(knopf.objectName()), k);
+    QRectF kastenInPixeln(const TKnopfNeu& knopf, double k) const {
+        const QPointF versatz = QPointF(form->ansicht().versatz) * (k / form->faktor());
+        return inPixeln(sollRechtecke(balkenStartOben).value(knopf.objectName()), k).translated(versatz);
     }
 
     // Dark ink only inside the label's box, whose left edge lies half the text width left of x = 9 and
     // whose top at y = 3, in marker units of the marker's font at zoom 1; and the letters as tall as
     // capitals of that font zoomed.
-    static QString beschriftungPruefen(const QImage& bild, const TKnopfNeu& knopf, double k) {
+    QString beschriftungPruefen(const QImage& bild, const TKnopfNeu& knopf, double k) const {
         const QRectF kasten = kastenInPixeln(knopf, k);
         const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
         const QFontMetrics fm(knopf.font());
-        const int breite = fm.horizontalAdvance(knopf.tonText());
-        const QRectF label = inPixeln(QRectF(9 - breite / 2, 3, breite, fm.height()), k)
+        const QRectF label = inPixeln(QRectF(beschriftungsKasten(fm, knopf.tonText())), k)
                                  .translated(kasten.topLeft())
                                  .adjusted(-1, -1, 1, 1);
         QRect tinte;
@@ -210,7 +209,8 @@ class ZoomTest : public QObject {
                 const QPointF p(x + 0.5, y + 0.5);
                 const QPointF abstand = (p - mitte) / k;
                 // The circle's outline is dark too.
-                if (!istTinte(bild.pixel(x, y)) || std::hypot(abstand.x(), abstand.y()) > 8.0) {
+                if (!istTinte(bild.pixel(x, y), knopf.farbe()) ||
+                    std::hypot(abstand.x(), abstand.y()) > 8.0) {
                     continue;
                 }
                 if (!label.contains(p)) {
@@ -229,7 +229,7 @@ class ZoomTest : public QObject {
 
     // A bare circle: round, 20 marker units across and centred on (10, 10) of the marker, each within a
     // fraction of a logical pixel, where the marker's edges round to whole pixels.
-    static QString kreisPruefen(const QImage& bild, const TKnopfNeu& knopf, double faktor) {
+    QString kreisPruefen(const QImage& bild, const TKnopfNeu& knopf, double faktor) const {
         const double k = faktor * bild.devicePixelRatio();
         const QRectF kasten = kastenInPixeln(knopf, k);
         const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
@@ -267,17 +267,46 @@ class ZoomTest : public QObject {
         return {};
     }
 
-    // Window sizes in logical pixels, with the zoom that fills them: the frame is 790 x 536.
+    // Window sizes in logical pixels; the content occupies 741 x 519 of the frame at zoom 1.
     static void groessen() {
         QTest::addColumn<QSize>("groesse");
-        QTest::addColumn<double>("faktor");
-        QTest::newRow("700 x 500, zu klein") << QSize(700, 500) << 1.0;
-        QTest::newRow("800 x 520, zu niedrig") << QSize(800, 520) << 1.0;
-        QTest::newRow("790 x 536, genau") << QSize(790, 536) << 1.0;
-        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 1280.0 / 790;
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 1080.0 / 536;
-        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 1440.0 / 536;
-        QTest::newRow("1000 x 2000, hochkant") << QSize(1000, 2000) << 1000.0 / 790;
+        QTest::newRow("700 x 500, zu klein") << QSize(700, 500);
+        QTest::newRow("800 x 520, zu niedrig") << QSize(800, 520);
+        QTest::newRow("790 x 536") << QSize(790, 536);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440);
+        QTest::newRow("1000 x 2000, hochkant") << QSize(1000, 2000);
+    }
+
+    // What the content occupies as the user sees it, in the window's viewport: every control of the
+    // frame, and the pictures where their colour shows in a grab.
+    QRect belegtGesehen() const {
+        QImage einfarbig(64, 64, QImage::Format_RGB32);
+        einfarbig.fill(bildFarbe);
+        inhalt()->setQuellbild(TSeite::Links, einfarbig);
+        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        const QImage bild = grabInPixeln();
+        QRect bilder;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (QColor(bild.pixel(x, y)) == bildFarbe) {
+                    bilder |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const double pv = bild.devicePixelRatio();
+        QRect belegt(QPoint(static_cast<int>(std::floor(bilder.left() / pv)),
+                            static_cast<int>(std::floor(bilder.top() / pv))),
+                     QPoint(static_cast<int>(std::ceil((bilder.right() + 1) / pv)) - 1,
+                            static_cast<int>(std::ceil((bilder.bottom() + 1) / pv)) - 1));
+        const auto widgets = inhalt()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* w : widgets) {
+            belegt |= w->geometry();
+        }
+        return belegt.translated(inhalt()->mapTo(form->viewport(), QPoint(0, 0)));
     }
 
 private Q_SLOTS:
@@ -295,42 +324,50 @@ private Q_SLOTS:
         hilfe.reset();
     }
 
-    // The frame fits the window at the largest uniform zoom and stands in its middle; too small a window
-    // scrolls the frame at its own size. Every control sits at its rectangle times the zoom.
+    // What the content occupies stands in the middle of the window with equal margins, never closer to
+    // an edge than about a hundredth of the window, at the largest zoom that allows: in one direction
+    // the margins are down to that least margin. Too small a window scrolls the content at zoom 1 from its
+    // margin. Every control sits at its rectangle times the zoom, shifted by one offset.
     void rechtecke_data() { groessen(); }
     void rechtecke() {
         QFETCH(QSize, groesse);
-        QFETCH(double, faktor);
-        fenster(groesse, faktor);
-        QVERIFY(std::abs(form->faktor() - faktor) < 1e-9);
+        fenster(groesse);
+        QVERIFY(form->faktor() >= 1.0);
 
         const QSize sicht = form->viewport()->size();
-        const QRect rahmen = inhalt()->geometry();
-        const bool passt =
-            groesse.width() >= inhaltGroesse.width() && groesse.height() >= inhaltGroesse.height();
+        const QRect belegt = belegtGesehen();
+        const int wenigstensX = std::max(4, groesse.width() / 100);
+        const int wenigstensY = std::max(4, groesse.height() / 100);
+        const bool passt = groesse.width() >= belegt.width() + 2 * wenigstensX &&
+                           groesse.height() >= belegt.height() + 2 * wenigstensY;
         const bool waagerecht = form->horizontalScrollBar()->isVisible();
         const bool senkrecht = form->verticalScrollBar()->isVisible();
-        QCOMPARE(waagerecht || senkrecht, !passt);
-        QVERIFY(waagerecht || groesse.width() >= inhaltGroesse.width());
-        QVERIFY(senkrecht || groesse.height() >= inhaltGroesse.height());
-        if (passt) {
+        const QString wo = QStringLiteral("content at %1,%2 %3x%4 in %5x%6, zoom %7")
+                               .arg(belegt.x())
+                               .arg(belegt.y())
+                               .arg(belegt.width())
+                               .arg(belegt.height())
+                               .arg(sicht.width())
+                               .arg(sicht.height())
+                               .arg(form->faktor());
+        if (form->faktor() > 1.0 || (!waagerecht && !senkrecht)) {
             QCOMPARE(sicht, groesse);
-            const int links = rahmen.left();
-            const int rechts = sicht.width() - rahmen.right() - 1;
-            const int oben = rahmen.top();
-            const int unten = sicht.height() - rahmen.bottom() - 1;
-            QVERIFY2(links >= 0 && oben >= 0 && std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1,
-                     qPrintable(QStringLiteral("frame at %1,%2 %3x%4 in %5x%6")
-                                    .arg(rahmen.x())
-                                    .arg(rahmen.y())
-                                    .arg(rahmen.width())
-                                    .arg(rahmen.height())
-                                    .arg(sicht.width())
-                                    .arg(sicht.height())));
-            // It fills the window in one direction at least.
-            QVERIFY(std::min(links + rechts, oben + unten) <= 1);
+            const int links = belegt.left();
+            const int rechts = sicht.width() - belegt.right() - 1;
+            const int oben = belegt.top();
+            const int unten = sicht.height() - belegt.bottom() - 1;
+            QVERIFY2(std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1, qPrintable(wo));
+            QVERIFY2(std::min(links, rechts) >= wenigstensX - 1 && std::min(oben, unten) >= wenigstensY - 1,
+                     qPrintable(wo));
+            // As large as it can be: in one direction the margins are down to the least.
+            QVERIFY2(form->faktor() == 1.0 ||
+                         std::min(links + rechts - 2 * wenigstensX, oben + unten - 2 * wenigstensY) <= 4,
+                     qPrintable(wo));
         } else {
-            QCOMPARE(rahmen.topLeft(), QPoint(0, 0));
+            QVERIFY2(!passt, qPrintable(wo));
+            QCOMPARE(form->faktor(), 1.0);
+            // Scrolled to its corner, the content keeps a margin too.
+            QVERIFY2(belegt.left() >= 4 && belegt.top() >= 4, qPrintable(wo));
         }
         QCOMPARE(falschPlatziert(balkenStartOben), QStringList());
     }
@@ -340,26 +377,21 @@ private Q_SLOTS:
     // position is taken back into the frame exactly.
     void bedienen_data() {
         QTest::addColumn<QSize>("groesse");
-        QTest::addColumn<double>("faktor");
         QTest::addColumn<QString>("zielZeile");
         QTest::addColumn<double>("inZeile"); // how far down the row the drop lands, in frame pixels
         QTest::addColumn<int>("balkenOben");
-        QTest::newRow("zu klein, D oben") << QSize(700, 500) << 1.0 << "D1_Button1" << 1.0 << 205;
-        QTest::newRow("1280 x 1024, D unten")
-            << QSize(1280, 1024) << 1280.0 / 790 << "D1_Button1" << 18.5 << 205;
-        QTest::newRow("1920 x 1080, H oben") << QSize(1920, 1080) << 1080.0 / 536 << "H1_Button" << 1.0 << 25;
-        QTest::newRow("1920 x 1080, Gis unten")
-            << QSize(1920, 1080) << 1080.0 / 536 << "Panel1" << 18.5 << 85;
-        QTest::newRow("2560 x 1440, Cis oben")
-            << QSize(2560, 1440) << 1440.0 / 536 << "Cis_Panel" << 1.0 << 225;
+        QTest::newRow("zu klein, D oben") << QSize(700, 500) << "D1_Button1" << 1.0 << 205;
+        QTest::newRow("1280 x 1024, D unten") << QSize(1280, 1024) << "D1_Button1" << 18.5 << 205;
+        QTest::newRow("1920 x 1080, H oben") << QSize(1920, 1080) << "H1_Button" << 1.0 << 25;
+        QTest::newRow("1920 x 1080, Gis unten") << QSize(1920, 1080) << "Panel1" << 18.5 << 85;
+        QTest::newRow("2560 x 1440, Cis oben") << QSize(2560, 1440) << "Cis_Panel" << 1.0 << 225;
     }
     void bedienen() {
         QFETCH(QSize, groesse);
-        QFETCH(double, faktor);
         QFETCH(QString, zielZeile);
         QFETCH(double, inZeile);
         QFETCH(int, balkenOben);
-        fenster(groesse, faktor);
+        fenster(groesse);
 
         QTest::mouseClick(kind(QStringLiteral("Button3")), Qt::LeftButton);
         const QStringList d{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
@@ -391,8 +423,8 @@ private Q_SLOTS:
     void gemalt_data() { groessen(); }
     void gemalt() {
         QFETCH(QSize, groesse);
-        QFETCH(double, faktor);
-        fenster(groesse, faktor);
+        fenster(groesse);
+        const double faktor = form->faktor();
         QImage einfarbig(64, 64, QImage::Format_RGB32);
         einfarbig.fill(bildFarbe);
         inhalt()->setQuellbild(TSeite::Links, einfarbig);
@@ -412,7 +444,9 @@ private Q_SLOTS:
         QImage bild = grabInPixeln();
         const double k = faktor * bild.devicePixelRatio();
         for (TBild b : alleBilder) {
-            QVERIFY2(fuelltFlaeche(bild, inPixeln(bildRechteck(b), k)), qPrintable(name(daten(b).name)));
+            const QRectF soll =
+                inPixeln(bildRechteck(b), k).translated(QPointF(form->ansicht().versatz) * (k / faktor));
+            QVERIFY2(fuelltFlaeche(bild, soll), qPrintable(name(daten(b).name)));
         }
         for (const TKnopfNeu* knopf : std::as_const(leuchtend)) {
             const QString fehler = beschriftungPruefen(bild, *knopf, k);
@@ -430,6 +464,137 @@ private Q_SLOTS:
         }
     }
 
+    // Every marker's label, background and all, stays inside its circle: in a grab, no pixel of the
+    // marker's colour lies outside the circle's interior, at any zoom and pixel ratio. The bar visits
+    // several roots so that every column marker is lit once.
+    void beschriftungImKreis_data() { groessen(); }
+    void beschriftungImKreis() {
+        QFETCH(QSize, groesse);
+        fenster(groesse);
+        QImage einfarbig(64, 64, QImage::Format_RGB32);
+        einfarbig.fill(bildFarbe);
+        inhalt()->setQuellbild(TSeite::Links, einfarbig);
+        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        for (const char* knopf : {"C1_Button", "D1_Button1", "E1_Button", "F1_Button", "Fis1_Button",
+                                  "G1_Button", "A_Button", "H1_Button"}) {
+            kind<QAbstractButton>(QString::fromLatin1(knopf))->click();
+        }
+        QSet<QString> geprueft;
+        for (char grundton : {'C', 'F', 'H'}) {
+            QTest::keyClick(form->windowHandle(), grundton);
+            const QImage bild = grabInPixeln();
+            const double pv = bild.devicePixelRatio();
+            struct Kreis {
+                const TKnopfNeu* knopf;
+                QPointF mitte;
+                double einheit; // device pixels per marker unit
+            };
+            QList<Kreis> kreise;
+            const auto knoepfe = inhalt()->findChildren<TKnopfNeu*>();
+            for (const TKnopfNeu* k : knoepfe) {
+                if (k->sehen()) {
+                    const QRectF r(QPointF(k->mapTo(inhalt(), QPoint(0, 0))) * pv, QSizeF(k->size()) * pv);
+                    const double einheit = (r.width() + r.height()) / (2.0 * markerKante);
+                    kreise.append(
+                        {k, r.topLeft() + QPointF(r.width(), r.height()) * (10.0 / markerKante), einheit});
+                }
+            }
+            for (const Kreis& kreis : std::as_const(kreise)) {
+                const QColor farbe(rotVon(kreis.knopf->farbe()), gruenVon(kreis.knopf->farbe()),
+                                   blauVon(kreis.knopf->farbe()));
+                const double aussen = 12.0 * kreis.einheit;
+                const QRect suche =
+                    QRectF(kreis.mitte - QPointF(aussen, aussen), QSizeF(2 * aussen, 2 * aussen))
+                        .toAlignedRect()
+                        .intersected(bild.rect());
+                for (int y = suche.top(); y <= suche.bottom(); ++y) {
+                    for (int x = suche.left(); x <= suche.right(); ++x) {
+                        const QPointF p(x + 0.5, y + 0.5);
+                        const QPointF d = p - kreis.mitte;
+                        // Inside the outline's middle, or within another lit circle, the colour belongs.
+                        if (std::hypot(d.x(), d.y()) <= 9.5 * kreis.einheit) {
+                            continue;
+                        }
+                        const bool imAnderen = std::any_of(kreise.begin(), kreise.end(), [&](const Kreis& k) {
+                            const QPointF e = p - k.mitte;
+                            return k.knopf != kreis.knopf && std::hypot(e.x(), e.y()) <= 10.5 * k.einheit;
+                        });
+                        const QColor ist(bild.pixel(x, y));
+                        const bool gleicheFarbe = std::abs(ist.red() - farbe.red()) < 40 &&
+                                                  std::abs(ist.green() - farbe.green()) < 40 &&
+                                                  std::abs(ist.blue() - farbe.blue()) < 40;
+                        QVERIFY2(imAnderen || !gleicheFarbe,
+                                 qPrintable(QStringLiteral(
+                                                "%1 (\"%2\"): its colour at %3, %4, %5 units from the centre")
+                                                .arg(kreis.knopf->objectName(), kreis.knopf->tonText())
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(std::hypot(d.x(), d.y()) / kreis.einheit)));
+                    }
+                }
+                geprueft.insert(kreis.knopf->objectName());
+            }
+        }
+        // Every marker was lit and looked at once.
+        QCOMPARE(geprueft.size(), anzahlMarker);
+    }
+
+    // The help window zooms like the main window: its text box and "&zurück" in the middle with equal
+    // margins, each at its rectangle times the zoom plus one offset, the button's glyph and the fonts
+    // zoomed with them, and the whole guide readable without scrolling.
+    void hilfefenster_data() { groessen(); }
+    void hilfefenster() {
+        QFETCH(QSize, groesse);
+        hilfe->resize(groesse);
+        hilfe->show();
+        QTRY_COMPARE(hilfe->size(), groesse);
+        auto* memo = hilfe->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        auto* zurueck = hilfe->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        QTRY_COMPARE(memo->parentWidget()->size(), hilfe->ansicht().groesse);
+        const double f = hilfe->faktor();
+        QVERIFY(f >= 1.0);
+
+        const QPoint versatz = hilfe->ansicht().versatz;
+        for (const Steuerplatz& p : hilfefensterPlaetze) {
+            const QWidget* w = hilfe->findChild<QWidget*>(name(p.name));
+            const QString fehler = abweichung(w->geometry().translated(-versatz), p.rechteck, f);
+            QVERIFY2(fehler.isEmpty(), qPrintable(name(p.name) + QStringLiteral(": ") + fehler));
+        }
+
+        const QSize sicht = hilfe->viewport()->size();
+        const QRect belegt = memo->geometry()
+                                 .united(zurueck->geometry())
+                                 .translated(memo->parentWidget()->mapTo(hilfe->viewport(), QPoint(0, 0)));
+        const QSize rahmen = hilfe->ansicht().groesse;
+        const bool zuGross = rahmen.width() > groesse.width() || rahmen.height() > groesse.height();
+        QTRY_COMPARE(hilfe->horizontalScrollBar()->isVisible() || hilfe->verticalScrollBar()->isVisible(),
+                     zuGross);
+        if (!zuGross) {
+            const int links = belegt.left();
+            const int rechts = sicht.width() - belegt.right() - 1;
+            const int oben = belegt.top();
+            const int unten = sicht.height() - belegt.bottom() - 1;
+            const QString wo = QStringLiteral("%1 %2 %3 %4 in %5x%6")
+                                   .arg(links)
+                                   .arg(rechts)
+                                   .arg(oben)
+                                   .arg(unten)
+                                   .arg(sicht.width())
+                                   .arg(sicht.height());
+            QVERIFY2(std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1, qPrintable(wo));
+            QVERIFY2(std::min({links, rechts, oben, unten}) >= 4, qPrintable(wo));
+        } else {
+            QCOMPARE(f, 1.0);
+        }
+
+        QCOMPARE(zurueck->iconSize().width(), static_cast<int>(std::floor(16 * f + 1e-9)));
+        QVERIFY(zurueck->font().pixelSize() >= static_cast<int>(std::floor(11 * f + 1e-9)) - 1);
+        QVERIFY(memo->font().pixelSize() >= 0.9 * std::floor(11 * f + 1e-9));
+        QTRY_VERIFY(memo->document()->blockCount() == 41);
+        QTRY_COMPARE(memo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    }
+
     // No caption is clipped at any zoom, between the steps of the table as well.
     void beschriftungenPassen_data() {
         QTest::addColumn<double>("faktor");
@@ -440,7 +605,7 @@ private Q_SLOTS:
     }
     void beschriftungenPassen() {
         QFETCH(double, faktor);
-        form->anordnen(faktor);
+        form->anordnen(ansichtBei(hauptfensterBelegt(), faktor, QSize(4, 4)));
         QCOMPARE(konzertina::test::zuGrosseBeschriftungen(*form), QStringList());
     }
 };

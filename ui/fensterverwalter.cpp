@@ -1,0 +1,61 @@
+#include "fensterverwalter.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace konzertina {
+
+namespace {
+
+struct Freigeben {
+    void operator()(void* antwort) const { std::free(antwort); }
+};
+template <class T>
+using Antwort = std::unique_ptr<T, Freigeben>;
+
+// The window that a window property names, if it holds one.
+std::optional<xcb_window_t> fensterEigenschaft(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name) {
+    const Antwort<xcb_get_property_reply_t> antwort(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, name, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!antwort || antwort->type != XCB_ATOM_WINDOW ||
+        xcb_get_property_value_length(antwort.get()) < static_cast<int>(sizeof(xcb_window_t))) {
+        return std::nullopt;
+    }
+    xcb_window_t wert = 0;
+    std::memcpy(&wert, xcb_get_property_value(antwort.get()), sizeof wert);
+    return wert;
+}
+
+// A running window manager names a window of its own on the root window, and that window names itself;
+// one that has gone leaves the root's property behind, but not its window.
+bool x11FensterverwalterLaeuft(xcb_connection_t* c) {
+    static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
+    const Antwort<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE) {
+        return false;
+    }
+    const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!schirm) {
+        return false;
+    }
+    const auto pruefFenster = fensterEigenschaft(c, schirm->root, atom->atom);
+    return pruefFenster && fensterEigenschaft(c, *pruefFenster, atom->atom) == pruefFenster;
+}
+
+} // namespace
+
+bool fensterverwalterLaeuft() {
+    // The offscreen platform offers the X11 interface too, without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        return true;
+    }
+    return x11FensterverwalterLaeuft(x11->connection());
+}
+
+} // namespace konzertina

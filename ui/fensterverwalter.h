@@ -1,0 +1,12 @@
+#pragma once
+
+// Whether a window manager looks after the program's windows: it maximises them, lets the user move them
+// and restores their normal bounds. On a bare X server nobody does.
+
+namespace konzertina {
+
+// True on an X server while a window manager that follows the freedesktop.org conventions runs, and on
+// every other platform, where the system places windows itself. Needs the application object.
+bool fensterverwalterLaeuft();
+
+} // namespace konzertina

@@ -1,0 +1,67 @@
+#include "zoomfenster.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+namespace konzertina {
+
+namespace {
+
+const QColor rollSpur(0xE6, 0xE6, 0xE6);
+const QColor rollSchieber(0x8C, 0x8C, 0x8C);
+
+} // namespace
+
+void rollleistenFaerben(QAbstractScrollArea& flaeche) {
+    for (QScrollBar* leiste : {flaeche.horizontalScrollBar(), flaeche.verticalScrollBar()}) {
+        QPalette palette = leiste->palette();
+        palette.setColor(QPalette::Window, rollSpur);
+        palette.setColor(QPalette::Base, rollSpur);
+        palette.setColor(QPalette::Button, rollSchieber);
+        leiste->setPalette(palette);
+    }
+}
+
+TZoomFenster::TZoomFenster(const QRect& belegt, QWidget* parent) : QScrollArea(parent), belegt_(belegt) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kastanienbraun);
+    setPalette(palette);
+    setBackgroundRole(QPalette::Window);
+    viewport()->setBackgroundRole(QPalette::Window);
+    rollleistenFaerben(*this);
+    // The frame stands in the middle of the maroon; one too large for the window scrolls from its
+    // top-left corner.
+    setAlignment(Qt::AlignCenter);
+}
+
+Ansicht TZoomFenster::ersteAnsicht() const {
+    return ansichtBei(belegt_, 1.0, QSize(mindestRand(0), mindestRand(0)));
+}
+
+void TZoomFenster::anordnen(const Ansicht& ansicht) {
+    ansicht_ = ansicht;
+    widget()->setFixedSize(ansicht.groesse);
+    ansichtAnwenden(ansicht);
+}
+
+// The zoom follows the whole client area, not what the scroll bars leave of it: the zoom decides whether
+// there are scroll bars, and taking them into account would let them switch each other on and off.
+// QScrollArea measures its need for scroll bars in the area they leave, so it would keep bars it had
+// once the frame fits; where the frame fits the whole area, they are switched off here.
+void TZoomFenster::resizeEvent(QResizeEvent* event) {
+    const QSize flaeche = maximumViewportSize();
+    const Ansicht ansicht = ansichtFuer(belegt_, flaeche);
+    if (ansicht != ansicht_) {
+        anordnen(ansicht);
+    }
+    const bool passt =
+        flaeche.width() >= ansicht.groesse.width() && flaeche.height() >= ansicht.groesse.height();
+    const Qt::ScrollBarPolicy rollen = passt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(rollen);
+    setVerticalScrollBarPolicy(rollen);
+    QScrollArea::resizeEvent(event);
+}
+
+} // namespace konzertina

@@ -1,0 +1,49 @@
+#pragma once
+
+// A top-level window that shows a fixed layout zoomed to fill it, as both of the program's windows do:
+// maroon all round, the occupied area in the middle with a margin on every side, and scroll bars only
+// where the layout does not fit at its own size.
+
+#include "geometrie.h"
+
+#include <QColor>
+#include <QScrollArea>
+
+class QAbstractScrollArea;
+
+namespace konzertina {
+
+// The windows' background.
+inline const QColor kastanienbraun{0x80, 0x00, 0x00};
+
+// Scroll bars whose slider stands out clearly from its track, whatever the window's colours.
+void rollleistenFaerben(QAbstractScrollArea& flaeche);
+
+class TZoomFenster : public QScrollArea {
+    Q_OBJECT
+
+public:
+    // `belegt` is what the layout occupies, in its own coordinates. The window shows the frame that holds
+    // the controls once it is given with setWidget().
+    explicit TZoomFenster(const QRect& belegt, QWidget* parent = nullptr);
+
+    // Shows the layout in this view. The window does this itself whenever its size changes.
+    void anordnen(const Ansicht& ansicht);
+    const Ansicht& ansicht() const { return ansicht_; }
+    double faktor() const { return ansicht_.faktor; }
+
+protected:
+    // Places the controls for the view; the frame already has the view's size.
+    virtual void ansichtAnwenden(const Ansicht& ansicht) = 0;
+
+    // The view at zoom 1 for the window's first layout, before it knows its size.
+    Ansicht ersteAnsicht() const;
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect belegt_;
+    Ansicht ansicht_;
+};
+
+} // namespace konzertina
