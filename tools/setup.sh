@@ -10,6 +10,7 @@ konzertina_pakete=(
     xvfb xdotool x11-utils imagemagick libx11-dev
     fonts-dejavu-core
     desktop-file-utils appstream
+    dpkg-dev file lintian
 )
 
 konzertina_pakete_installieren() {

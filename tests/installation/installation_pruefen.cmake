@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Installs the build into a scratch root with prefix /usr and checks what arrived: the program, the desktop
-# entry, the metainfo and one icon per assets/icon-<n>.png at n x n pixels, and nothing else; then lets
-# AppStream validate the installed tree as a whole (entry, metainfo and icon found through each other).
+# entry, the metainfo with this version's release, one icon per assets/icon-<n>.png at n x n pixels, the
+# copyright file, the changelog and the manual pages, and nothing else; then lets AppStream validate the
+# installed tree as a whole (entry, metainfo and icon found through each other).
 
 set(fehler "")
 macro(fehlt text)
@@ -40,7 +41,26 @@ macro(wie_quelle installiert quelle)
 endmacro()
 
 wie_quelle("${wurzel}/${DATADIR}/applications/${APP_ID}.desktop" "${ASSETS}/desktop/${APP_ID}.desktop")
-wie_quelle("${wurzel}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${ASSETS}/desktop/${APP_ID}.metainfo.xml")
+wie_quelle("${wurzel}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${METAINFO}")
+wie_quelle("${wurzel}/${DOCDIR}/copyright" "${PAKET}/copyright")
+wie_quelle("${wurzel}/${DOCDIR}/changelog.gz" "${PAKET_GEBAUT}/changelog.gz")
+wie_quelle("${wurzel}/${MANDIR}/man1/konzertina.1.gz" "${PAKET_GEBAUT}/man/konzertina.1.gz")
+wie_quelle("${wurzel}/${MANDIR}/de/man1/konzertina.1.gz" "${PAKET_GEBAUT}/man/de/konzertina.1.gz")
+
+# The release the metainfo and the changelog name is the project's version.
+string(REPLACE "." "\\." version_muster "${VERSION}")
+if(EXISTS "${METAINFO}")
+    file(READ "${METAINFO}" xml)
+    if(NOT xml MATCHES "<release version=\"${version_muster}\" date=\"${AUSGABEDATUM}\"")
+        fehlt("the metainfo has no release ${VERSION} of ${AUSGABEDATUM}")
+    endif()
+endif()
+if(EXISTS "${PAKET_GEBAUT}/changelog")
+    file(STRINGS "${PAKET_GEBAUT}/changelog" kopfzeile LIMIT_COUNT 1)
+    if(NOT kopfzeile MATCHES "^konzertina \\(${version_muster}\\) ")
+        fehlt("the changelog begins \"${kopfzeile}\", not with version ${VERSION}")
+    endif()
+endif()
 
 # Each icon in the hicolor theme under the size its pixels have; a PNG states width and height as 32-bit
 # big-endian numbers from byte 16 of the file.
