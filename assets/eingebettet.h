@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The files compiled into the program as Qt resources: where they are, and their bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Response: from one input event to the end of the repaint it causes, inside the running program. Each
 // event goes to the widget that Qt would deliver it to (the focused button, the clicked key), then whatever
 // repaint it left pending is done at once; the measured interval ends when the frame has been handed to

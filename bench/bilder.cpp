@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture decoding: both photographs taken from the program's resources, decoded and scaled to the pixels
 // they are shown at, as the content frame does on its first paint, against reading the same compressed
 // bytes from memory. For comparison, the same from a decode at full size.

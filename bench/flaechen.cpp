@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repaint economy: for each kind of change, the area the main window repaints against the area of the
 // markers whose shown flag changed. A pixel painted by a marker and by the frame beneath it counts twice in
 // the sum and once in the region.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Records what one window paints: every paint event sent to it or to any widget inside it, as a count, as

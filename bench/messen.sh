@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program with optimisation and runs every benchmark: start-up and peak memory against a bare
 # Qt window, response to keys and clicks, repainted areas, and picture decoding. The start-up comparison
 # starts an X server of its own; the others share one started here.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program as it starts, with its main window on screen and active, for the benchmarks that measure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as main.cpp starts it, that says when its main window is first on screen and
 // then ends.
 

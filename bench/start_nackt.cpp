@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt Widgets window of the same size as the program's, with one
 // custom-painted widget and a few dozen buttons, and nothing else. It says when it is first on screen and
 // then ends.

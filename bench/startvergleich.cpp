@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and peak memory of the program against a bare Qt Widgets window: both on one Xvfb display, in
 // alternating runs, so that a busy machine slows both alike. Each run counts from just before the process
 // is spawned to the end of its window's first frame, which the measured program reports itself.

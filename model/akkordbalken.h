@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The chord bar: a panel beside the note column whose labels name the chord tones of the root it stands on.

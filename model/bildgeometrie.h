@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where the buttons lie in the pictures of the instrument's ends. A picture is shown stretched to a square

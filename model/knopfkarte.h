@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The instrument: its four pictures on screen and the map of its twenty buttons, each shown once in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // KnopfListe: every marker of the program, 15 column markers first and then the 40 instrument markers,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The chromatic note column right of the pictures: 23 rows from the low C at the bottom up to the A sharp

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The state of the teaching display and every operation that changes it. Whether a note is on is not

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The keyboard commands: a lower-case note letter switches the note, the upper-case letter places the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The notes a learner can switch on, the twelve chromatic roots of the chord bar, and the instrument's

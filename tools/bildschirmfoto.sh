@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshot: the built program on a virtual X server of its own, showing the D major
 # chord (the bar on the root D, then D, F sharp and A switched on), cropped to the content with a margin of
 # the window's colour. Builds nothing.

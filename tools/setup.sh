@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by start.sh and test.sh: installs the Debian packages the build and the tests need, then
 # configures and builds the project. Source it; do not run it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and runs the whole test suite.
 # Usage: tools/test.sh [dev|asan]   (default: dev)
 set -euo pipefail

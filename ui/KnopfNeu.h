@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The round marker over a concertina button in a picture, or in front of a row of the note column.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The help window: the user guide in a read-only text box, zoomed with the window like the main window.

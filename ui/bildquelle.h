@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The photographs of the instrument's two ends, read from the program's embedded resources and decoded.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Whether a window manager looks after the program's windows: it maximises them, lets the user move them

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Button mnemonics as plain typed letters: while a button has the focus, typing the letter marked by "&"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where a lit marker's label stands, in marker units (the marker is 21 x 21, its circle fills 0 to 20),

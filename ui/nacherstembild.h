@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Runs an action once, as soon as a window's first frame has gone to the screen: work that the user does

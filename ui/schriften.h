@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The fonts of both windows. The layout was drawn for a small 8-point sans-serif; DejaVu Sans at a fixed

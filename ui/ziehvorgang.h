@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Dragging one widget onto targets inside its own window. Built from the mouse and keyboard grab, a hit

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A top-level window that shows a fixed layout zoomed to fill it, as both of the program's windows do:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the instrument's ends, as compiled into the program: their format, and a button under
 // every marker.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoder on good and bad input: bad input gives a message, never a crash (the sanitizer build runs
 // these too), and the scaled decode picks the smallest factor that is large enough.
 

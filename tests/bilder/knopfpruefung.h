@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Does a picture put its buttons under the markers? Read in the picture as the program shows it: stretched

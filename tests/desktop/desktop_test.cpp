@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real (virtual) X display, as a person meets it: keys typed into the focused
 // window, clicks, a drag of the root label, hovering, and closing. What it shows is read back from
 // screenshots at the markers' places, in their notes' colours.

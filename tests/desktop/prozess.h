@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Child processes of the desktop test: the X server, the program and the X tools. Each child dies with the

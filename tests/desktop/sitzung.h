@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One run of the real program on an X server of its own, driven like a person drives it: typed

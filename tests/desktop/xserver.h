@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A virtual X server of the test's own, on a display number it picks itself, so that tests running side by

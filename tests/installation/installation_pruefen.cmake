@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.25)
 
 # Installs the build into a scratch root with prefix /usr and checks what arrived: the program, the desktop

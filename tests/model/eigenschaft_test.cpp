@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After any sequence of operations each note is either all dark, or has all its instrument markers lit and
 // exactly one column marker lit, the one beside the bar. A "screen" rebuilt only from the redraw requests
 // must show the same as the state, so no change goes unreported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching notes, clearing, placing the chord bar and keeping lit column markers beside it, with the
 // redraw requests each operation makes.
 

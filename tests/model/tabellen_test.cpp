@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed tables agree with what the instrument and the note column are.
 
 #include "akkordbalken.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard map: which typed characters do what.
 
 #include "aufzeichnung.h"

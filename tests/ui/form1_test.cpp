@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: which note each button switches and which root each drop sets, the drag of the root
 // label, the keyboard, tooltips, repainting and the fit of every caption.
 

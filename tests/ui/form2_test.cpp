@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: shown by "Hilfe &?", hidden by "&zurück" or its close box, always the same window
 // with the text where the reader left it; typing into it changes nothing.
 

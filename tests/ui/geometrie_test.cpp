@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the drop of the root label lands, zooming of rectangles, and button mnemonics: plain functions,
 // no window.
 

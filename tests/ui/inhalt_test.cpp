@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content frame's pictures: decoded for the pixels they are shown at and again when that changes,
 // stretched to fill their areas, blank where the photograph could not be had.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How one marker draws itself: lit, a circle in its colour with its label; dark, nothing at all.
 
 #include "KnopfNeu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end of the program: both windows open, the main window in front with the focus on
 // "&Beenden"; closing the main window ends the program even while the help window is open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long, seeded run of random user events against the program's real windows: clicks anywhere in the
 // content, typed characters from the whole printable range, drags of the root label that end anywhere,
 // Escape, clearing and the help window. After every event each note is all dark, or all its instrument

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content at every window size: one zoom, the same in both directions, that fits the window, with the
 // frame in the middle of it; every control at its content-frame rectangle times that zoom; clicks, drops
 // and tooltips that land where the user sees things; markers that stay over their buttons; pictures that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where the parts of one end of the instrument lie, in the stretched square of its picture (bildKante on

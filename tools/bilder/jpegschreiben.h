@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Writes pictures as JPEG with libjpeg-turbo's TurboJPEG API.

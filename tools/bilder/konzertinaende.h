@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A picture of one end of the instrument seen face on, as a photograph would show it: the hexagonal end

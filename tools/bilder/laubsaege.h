@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The fretwork of the end plate: the holes sawn into it, through which the cloth behind shows. The plate

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bilder_erzeugen ZIELORDNER: draws the pictures of the instrument's two ends and the program's icon and
 // writes them into ZIELORDNER (the project's assets folder), where the build picks them up.
 

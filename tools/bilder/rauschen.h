@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Smooth value noise for the textures of wood, leather and cloth. Our own hash, not a library generator,

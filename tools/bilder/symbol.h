@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program's icon: a concertina seen from the front at an angle, its left-hand end with buttons facing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The materials of the instrument, as pictures of the whole canvas: drawing a shape with one of them as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Decodes the instrument's pictures with libjpeg-turbo. Never exits or throws on bad input: every failure
