@@ -6,7 +6,7 @@ konzertina_pakete=(
     qt6-base-dev libgl-dev
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick libx11-dev
+    xvfb xdotool x11-utils imagemagick libx11-dev openbox
     fonts-dejavu-core
     desktop-file-utils appstream
 )
