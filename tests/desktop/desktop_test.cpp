@@ -341,5 +341,49 @@ TEST_P(SchliessenMitHilfe, HauptfensterZu) {
 INSTANTIATE_TEST_SUITE_P(, SchliessenMitHilfe, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "HilfeVorn" : "HilfeDahinter"; });
 
+// Under a window manager, as on a desktop: frames, windows kept above others, minimising.
+class MitFensterManager : public Desktop {
+protected:
+    Schirm schirm() const override {
+        Schirm mitWm;
+        mitWm.fensterManager = true;
+        return mitWm;
+    }
+
+    bool maximiert(XFensterId fenster) const {
+        const auto zustand = sitzung_->x().zustand(fenster);
+        return zustand.count("_NET_WM_STATE_MAXIMIZED_VERT") && zustand.count("_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+};
+
+// "?" brings back a minimised help window: on the screen, maximised as before, in front and with the
+// keyboard.
+TEST_F(MitFensterManager, MinimierteHilfeKommtZurueck) {
+    s().tippen("?");
+    ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+    const auto hilfe = s().fenster(hilfeTitel);
+    const auto haupt = s().fenster(hauptfensterTitel);
+    ASSERT_TRUE(hilfe && haupt);
+    ASSERT_TRUE(maximiert(hilfe->id)) << "the help window is not maximised to begin with";
+
+    s().minimieren(hilfe->id);
+    ASSERT_TRUE(s().warteBis([&] {
+        const auto jetzt = s().fenster(hilfeTitel);
+        if (jetzt && jetzt->sichtbar) {
+            return std::string("the help window is still on the screen");
+        }
+        return s().x().fokus() == haupt->id ? std::string() : "the main window does not have the keyboard";
+    }));
+
+    s().tippen("?");
+    EXPECT_TRUE(s().warteBis([&] {
+        const std::string vorn = hilfeVorn();
+        if (!vorn.empty()) {
+            return vorn;
+        }
+        return maximiert(hilfe->id) ? std::string() : "the help window came back, but not maximised";
+    }));
+}
+
 } // namespace
 } // namespace konzertina::desktop
