@@ -82,9 +82,13 @@ bool TZiehvorgang::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::MouseMove:
         ueber(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
-    case QEvent::MouseButtonRelease:
-        beenden(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    case QEvent::MouseButtonRelease: {
+        const auto* maus = static_cast<QMouseEvent*>(event);
+        if (maus->button() == Qt::LeftButton) {
+            beenden(maus->globalPosition().toPoint());
+        }
         return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         return true;

@@ -1,8 +1,10 @@
 #pragma once
 
-// Dragging one widget onto targets inside its own window. Built from the mouse and keyboard grab, a hit
-// test and an override cursor rather than the system's drag and drop, so that it starts at the press
-// without a move, always ends with `beendet`, and can be driven by tests like any other mouse input.
+// Dragging one widget with the left mouse button onto targets inside its own window. Built from the mouse
+// and keyboard grab, a hit test and an override cursor rather than the system's drag and drop, so that it
+// starts at the press without a move, always ends with `beendet`, and can be driven by tests like any other
+// mouse input. The drag belongs to the left button: the other buttons, pressed or let go on the way, are
+// ignored.
 
 #include <QObject>
 #include <QPoint>
@@ -32,9 +34,9 @@ public:
     void abbrechen();
 
 Q_SIGNALS:
-    // Released over a target that accepts the drop; `beendet` follows.
+    // The left button released over a target that accepts the drop; `beendet` follows.
     void abgelegt(QPoint global);
-    // Every end: dropped, released where nothing accepts, or cancelled.
+    // Every end: dropped, the left button released where nothing accepts, or cancelled.
     void beendet();
 
 protected:

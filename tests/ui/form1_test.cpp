@@ -232,6 +232,52 @@ private Q_SLOTS:
         QCOMPARE(balkenGezeigt(), balkenStart);
     }
 
+    // The drag belongs to the left button: another button pressed and let go on the way, over a target,
+    // neither drops nor ends the drag, and the drop happens where the left button comes up. Whether the
+    // other button is still down then makes no difference, nor does its release afterwards.
+    void andererKnopfWaehrendDesZiehens_data() {
+        QTest::addColumn<Qt::MouseButton>("knopf");
+        QTest::addColumn<bool>("nochUnten");
+        QTest::newRow("rechts gedrückt und losgelassen") << Qt::RightButton << false;
+        QTest::newRow("Mitte gedrückt und losgelassen") << Qt::MiddleButton << false;
+        QTest::newRow("rechts beim Ablegen noch unten") << Qt::RightButton << true;
+        QTest::newRow("Mitte beim Ablegen noch unten") << Qt::MiddleButton << true;
+    }
+    void andererKnopfWaehrendDesZiehens() {
+        QFETCH(Qt::MouseButton, knopf);
+        QFETCH(bool, nochUnten);
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QSignalSpy beendet(ziehen, &TZiehvorgang::beendet);
+        QWidget* a = kind(QStringLiteral("A_Button"));
+        QWidget* e = kind(QStringLiteral("E1_Button"));
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(a);
+        QTest::mousePress(a, knopf);
+        if (!nochUnten) {
+            QTest::mouseRelease(a, knopf);
+        }
+        QCOMPARE(beendet.count(), 0);
+        QVERIFY(ziehen->laeuft());
+        QCOMPARE(balkenGezeigt(), balkenStart);
+        QCOMPARE(QWidget::mouseGrabber(), grundTonLabel());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+
+        QTest::mouseMove(e);
+        QTest::mouseRelease(e, Qt::LeftButton);
+        QCOMPARE(beendet.count(), 1);
+        QCOMPARE(balkenGezeigt(), 165);
+        if (nochUnten) {
+            QTest::mouseRelease(a, knopf);
+            QCOMPARE(beendet.count(), 1);
+            QCOMPARE(balkenGezeigt(), 165);
+        }
+        QVERIFY(!QWidget::mouseGrabber());
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // A plain letter that is a button's mnemonic presses that button while a button has the focus, and
     // goes no further; every other typed character runs the key map and then reaches the focused control.
     void tastatur_data() {

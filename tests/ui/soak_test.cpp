@@ -1,10 +1,10 @@
 // A long, seeded run of random user events against the program's real windows: clicks anywhere in the
-// content, typed characters from the whole printable range, drags of the root label that end anywhere,
-// Escape, clearing and the help window. After every event each note is all dark, or all its instrument
-// markers are lit with exactly one column marker, the one beside the bar; the bar stands at its start or on
-// a root; the widgets show what the model holds; there is one help window. Quitting is a right answer to
-// "&Beenden" and to "b" typed on a button: the run observes that request, checks it came from exactly those
-// events, refuses it and carries on.
+// content, typed characters from the whole printable range, drags of the root label that end anywhere and
+// now and then see another mouse button clicked on the way, Escape, clearing and the help window. After
+// every event each note is all dark, or all its instrument markers are lit with exactly one column marker,
+// the one beside the bar; the bar stands at its start or on a root; the widgets show what the model holds;
+// there is one help window. Quitting is a right answer to "&Beenden" and to "b" typed on a button: the run
+// observes that request, checks it came from exactly those events, refuses it and carries on.
 //
 // KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run.
 
@@ -245,6 +245,11 @@ class SoakTest : public QObject {
                 const QPoint p = ablageOrt();
                 QTest::mouseMove(fenster, p);
                 text += QStringLiteral(" via %1,%2").arg(p.x()).arg(p.y());
+                if (chance(10)) {
+                    const Qt::MouseButton anderer = chance(50) ? Qt::RightButton : Qt::MiddleButton;
+                    QTest::mouseClick(fenster, anderer, {}, p);
+                    text += QStringLiteral(" clicking %1").arg(int(anderer));
+                }
             }
             if (chance(10)) {
                 QTest::keyClick(fenster, Qt::Key_Escape);
