@@ -36,15 +36,19 @@ void TZiehvorgang::beginnen(QPoint global) {
     quelle_.window()->installEventFilter(this);
     quelle_.grabMouse();
     quelle_.grabKeyboard();
-    QGuiApplication::setOverrideCursor(QCursor(zeiger(nimmtAn_(global))));
+    QGuiApplication::setOverrideCursor(QCursor(zeiger(nimmtAn(global))));
 }
 
 void TZiehvorgang::abbrechen() {
     beenden(std::nullopt);
 }
 
+bool TZiehvorgang::nimmtAn(QPoint global) const {
+    return fensterAm_(global) == quelle_.window() && nimmtAn_(global);
+}
+
 void TZiehvorgang::ueber(QPoint global) {
-    QGuiApplication::changeOverrideCursor(QCursor(zeiger(nimmtAn_(global))));
+    QGuiApplication::changeOverrideCursor(QCursor(zeiger(nimmtAn(global))));
 }
 
 void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
@@ -56,7 +60,7 @@ void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
     quelle_.releaseMouse();
     quelle_.releaseKeyboard();
     QGuiApplication::restoreOverrideCursor();
-    if (ablage && nimmtAn_(*ablage)) {
+    if (ablage && nimmtAn(*ablage)) {
         Q_EMIT abgelegt(*ablage);
     }
     Q_EMIT beendet();

@@ -4,12 +4,16 @@
 // and keyboard grab, a hit test and an override cursor rather than the system's drag and drop, so that it
 // starts at the press without a move, always ends with `beendet`, and can be driven by tests like any other
 // mouse input. The drag belongs to the left button: the other buttons, pressed or let go on the way, are
-// ignored.
+// ignored. A point is a target only where the widget's window is the topmost window on the screen: what
+// another window covers, the user did not drop onto.
+
+#include "oberstesfenster.h"
 
 #include <QObject>
 #include <QPoint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -28,6 +32,9 @@ public:
 
     bool laeuft() const { return laeuft_; }
 
+    // Replaces the window system's answer to which window lies on top at a point, for tests.
+    void setFensterAm(FensterAm fensterAm) { fensterAm_ = std::move(fensterAm); }
+
     // Starts at once: the cursor shows accept or refuse from here on.
     void beginnen(QPoint global);
     // Ends without a drop.
@@ -43,11 +50,13 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    bool nimmtAn(QPoint global) const;
     void ueber(QPoint global);
     void beenden(std::optional<QPoint> ablage);
 
     QWidget& quelle_;
     Ziel nimmtAn_;
+    FensterAm fensterAm_ = oberstesFenster;
     bool laeuft_ = false;
 };
 
