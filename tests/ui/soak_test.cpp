@@ -6,7 +6,8 @@
 // there is one help window. Quitting is a right answer to "&Beenden" and to "b" typed on a button: the run
 // observes that request, checks it came from exactly those events, refuses it and carries on.
 //
-// KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run.
+// KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run; Qt Test's time limit for
+// the run grows with its length.
 
 #include "KnopfNeu.h"
 #include "Unit2.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -31,6 +33,11 @@ namespace {
 
 constexpr unsigned standardSaat = 20240611;
 constexpr int standardAnzahl = 20000;
+// Qt Test ends a test function that runs longer than QTEST_FUNCTION_TIMEOUT milliseconds, 300 s when it is
+// not set. The run gets this much per event, several times what an event takes in the sanitizer build on a
+// busy machine, and never less than Qt's default: the limit only stops a hang.
+constexpr qint64 grenzeJeEreignis = 10;
+constexpr qint64 qtGrenze = 300000;
 // Shown with a failure: the events that led to it.
 constexpr std::size_t verlaufLaenge = 25;
 // How often the window's pixels are compared with the markers' flags; reading them back is the slow part.
@@ -59,6 +66,11 @@ unsigned ausUmgebung(const char* name, unsigned sonst) {
     bool ok = false;
     const unsigned wert = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? wert : sonst;
+}
+
+int ereignisAnzahl() {
+    return int(std::min<unsigned>(ausUmgebung("KONZERTINA_SOAK_EREIGNISSE", standardAnzahl),
+                                  std::numeric_limits<int>::max()));
 }
 
 // The offscreen platform cannot grab the mouse or keyboard and says so at every drag; and QTest remarks on
@@ -105,6 +117,19 @@ protected:
 class SoakTest : public QObject {
     Q_OBJECT
 
+public:
+    // Runs before Qt Test starts, which reads its time limit once, as the first test function begins. A
+    // limit the caller set stays.
+    static void initMain() {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+            return;
+        }
+        const qint64 grenze = std::max(qtGrenze, ereignisAnzahl() * grenzeJeEreignis);
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::min<qint64>(grenze, std::numeric_limits<int>::max())));
+    }
+
+private:
     std::unique_ptr<TProgramm> programm;
     SchliessenBeobachter schliessen;
     std::mt19937 zufall;
@@ -471,7 +496,7 @@ private Q_SLOTS:
 
     void zufallsEreignisse() {
         const unsigned saat = ausUmgebung("KONZERTINA_SOAK_SEED", standardSaat);
-        const int anzahl = int(ausUmgebung("KONZERTINA_SOAK_EREIGNISSE", standardAnzahl));
+        const int anzahl = ereignisAnzahl();
         zufall.seed(saat);
         int quittiert = 0;
         std::set<int> balkenPlaetze;
@@ -501,9 +526,12 @@ private Q_SLOTS:
                                      .arg(fehler, verlaufText())));
             }
         }
-        qInfo("%d events (seed %u) in %.1f s; %d rightly asked to quit, the bar stood at %d places, the help "
-              "window opened %d times",
-              anzahl, saat, uhr.elapsed() / 1000.0, quittiert, int(balkenPlaetze.size()), hilfeGeoeffnet);
+        qInfo(
+            "%d events (seed %u) in %.1f s, Qt Test's limit %.0f s; %d rightly asked to quit, the bar stood "
+            "at %d places, the help window opened %d times",
+            anzahl, saat, uhr.elapsed() / 1000.0,
+            qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 1000.0, quittiert,
+            int(balkenPlaetze.size()), hilfeGeoeffnet);
         // A run that never reached these would leave their paths unchecked.
         QVERIFY2(quittiert > 0, "no event asked to quit");
         QCOMPARE(balkenPlaetze.size(), std::size_t(anzahlGrundtoene + 1)); // every root, and the start
