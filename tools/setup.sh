@@ -8,7 +8,7 @@ konzertina_pakete=(
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
-    xvfb xdotool x11-utils imagemagick libx11-dev
+    xvfb xdotool x11-utils imagemagick libx11-dev openbox
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian

@@ -350,9 +350,7 @@ void TForm1::ResetButtonClick() {
 }
 
 void TForm1::HilfeButtonClick() {
-    hilfe_.show();
-    hilfe_.raise();
-    hilfe_.activateWindow();
+    hilfe_.nachVorn();
 }
 
 std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {

@@ -69,6 +69,16 @@ void TForm2::ansichtAnwenden(const Ansicht& ansicht) {
     BitBtn1->setIconSize(QSize(symbol, symbol));
 }
 
+// show() leaves a minimised window minimised, and the window system does not raise or activate a window
+// that is not on the screen; without the minimised flag the window comes back with the rest of its state,
+// the same size, and so the text scrolled where it was.
+void TForm2::nachVorn() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
 bool TForm2::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == BitBtn1 && event->type() == QEvent::KeyPress) {

@@ -20,6 +20,10 @@ class TForm2 final : public TZoomFenster {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
+    // Shows the window in front, with the keyboard: opened when hidden, and back from minimised in the
+    // state it had before, maximised or not.
+    void nachVorn();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

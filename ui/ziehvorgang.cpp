@@ -38,15 +38,19 @@ void TZiehvorgang::beginnen(QPoint global) {
     quelle_.window()->installEventFilter(this);
     quelle_.grabMouse();
     quelle_.grabKeyboard();
-    QGuiApplication::setOverrideCursor(QCursor(zeiger(nimmtAn_(global))));
+    QGuiApplication::setOverrideCursor(QCursor(zeiger(nimmtAn(global))));
 }
 
 void TZiehvorgang::abbrechen() {
     beenden(std::nullopt);
 }
 
+bool TZiehvorgang::nimmtAn(QPoint global) const {
+    return fensterAm_(global) == quelle_.window() && nimmtAn_(global);
+}
+
 void TZiehvorgang::ueber(QPoint global) {
-    QGuiApplication::changeOverrideCursor(QCursor(zeiger(nimmtAn_(global))));
+    QGuiApplication::changeOverrideCursor(QCursor(zeiger(nimmtAn(global))));
 }
 
 void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
@@ -58,7 +62,7 @@ void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
     quelle_.releaseMouse();
     quelle_.releaseKeyboard();
     QGuiApplication::restoreOverrideCursor();
-    if (ablage && nimmtAn_(*ablage)) {
+    if (ablage && nimmtAn(*ablage)) {
         Q_EMIT abgelegt(*ablage);
     }
     Q_EMIT beendet();
@@ -84,9 +88,13 @@ bool TZiehvorgang::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::MouseMove:
         ueber(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
-    case QEvent::MouseButtonRelease:
-        beenden(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    case QEvent::MouseButtonRelease: {
+        const auto* maus = static_cast<QMouseEvent*>(event);
+        if (maus->button() == Qt::LeftButton) {
+            beenden(maus->globalPosition().toPoint());
+        }
         return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         return true;

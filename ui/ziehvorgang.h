@@ -2,14 +2,20 @@
 
 #pragma once
 
-// Dragging one widget onto targets inside its own window. Built from the mouse and keyboard grab, a hit
-// test and an override cursor rather than the system's drag and drop, so that it starts at the press
-// without a move, always ends with `beendet`, and can be driven by tests like any other mouse input.
+// Dragging one widget with the left mouse button onto targets inside its own window. Built from the mouse
+// and keyboard grab, a hit test and an override cursor rather than the system's drag and drop, so that it
+// starts at the press without a move, always ends with `beendet`, and can be driven by tests like any other
+// mouse input. The drag belongs to the left button: the other buttons, pressed or let go on the way, are
+// ignored. A point is a target only where the widget's window is the topmost window on the screen: what
+// another window covers, the user did not drop onto.
+
+#include "oberstesfenster.h"
 
 #include <QObject>
 #include <QPoint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -28,26 +34,31 @@ public:
 
     bool laeuft() const { return laeuft_; }
 
+    // Replaces the window system's answer to which window lies on top at a point, for tests.
+    void setFensterAm(FensterAm fensterAm) { fensterAm_ = std::move(fensterAm); }
+
     // Starts at once: the cursor shows accept or refuse from here on.
     void beginnen(QPoint global);
     // Ends without a drop.
     void abbrechen();
 
 Q_SIGNALS:
-    // Released over a target that accepts the drop; `beendet` follows.
+    // The left button released over a target that accepts the drop; `beendet` follows.
     void abgelegt(QPoint global);
-    // Every end: dropped, released where nothing accepts, or cancelled.
+    // Every end: dropped, the left button released where nothing accepts, or cancelled.
     void beendet();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    bool nimmtAn(QPoint global) const;
     void ueber(QPoint global);
     void beenden(std::optional<QPoint> ablage);
 
     QWidget& quelle_;
     Ziel nimmtAn_;
+    FensterAm fensterAm_ = oberstesFenster;
     bool laeuft_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <unordered_map>
 
 namespace konzertina::desktop {
 
@@ -26,6 +27,8 @@ constexpr double innererKreis = 0.7;
 constexpr double leuchtSchwelle = 0.4;
 constexpr double dunkelSchwelle = 0.1;
 constexpr int farbToleranz = 4;
+// The background colour is counted on every this many pixels, across and down.
+constexpr int stichprobenAbstand = 4;
 // A row of the root label: at least this share of its width is white (the caption covers the rest).
 constexpr double weissSchwelle = 0.25;
 constexpr int weissAb = 250;
@@ -45,11 +48,24 @@ struct Region {
     QRect rahmen;
 };
 
-// The connected regions of everything that is not the colour of the screen's first pixel.
-std::vector<Region> regionen(const QImage& bild) {
+// The window's background around the content: the commonest colour on the screen. Without a window
+// manager it is also the first pixel's; with one, that pixel lies on the title bar.
+QRgb hintergrundVon(const QImage& bild) {
+    std::unordered_map<QRgb, long> anzahl;
+    for (int y = 0; y < bild.height(); y += stichprobenAbstand) {
+        for (int x = 0; x < bild.width(); x += stichprobenAbstand) {
+            ++anzahl[bild.pixel(x, y) & RGB_MASK];
+        }
+    }
+    const auto haeufigste = std::max_element(
+        anzahl.begin(), anzahl.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return haeufigste == anzahl.end() ? 0 : haeufigste->first;
+}
+
+// The connected regions of everything that is not the background.
+std::vector<Region> regionen(const QImage& bild, QRgb hintergrund) {
     const int b = bild.width();
     const int h = bild.height();
-    const QRgb hintergrund = bild.pixel(0, 0);
     std::vector<bool> gesehen(static_cast<std::size_t>(b) * static_cast<std::size_t>(h), false);
     const auto idx = [b](int x, int y) {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(b) + x;
@@ -132,7 +148,8 @@ QPointF Abbildung::imInhalt(QPointF schirm) const {
 }
 
 std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund) {
-    const std::vector<Region> liste = regionen(schirm);
+    const QRgb hintergrund = hintergrundVon(schirm);
+    const std::vector<Region> liste = regionen(schirm, hintergrund);
     const long mindestens = static_cast<long>(kleinsteFlaeche * schirm.width() * schirm.height());
     std::vector<Region> gross;
     for (const Region& r : liste) {
@@ -142,7 +159,7 @@ std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund)
     }
     if (gross.size() < 2) {
         befund = "found " + std::to_string(gross.size()) + " large regions apart from the background " +
-                 hex(QColor(schirm.pixel(0, 0))) + ", not the two rows of pictures";
+                 hex(QColor(hintergrund)) + ", not the two rows of pictures";
         if (!gross.empty()) {
             befund += "; the largest is " + beschreibung(gross.front().rahmen);
         }

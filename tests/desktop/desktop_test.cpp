@@ -347,5 +347,94 @@ TEST_P(SchliessenMitHilfe, HauptfensterZu) {
 INSTANTIATE_TEST_SUITE_P(, SchliessenMitHilfe, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "HilfeVorn" : "HilfeDahinter"; });
 
+// Under a window manager, as on a desktop: frames, windows kept above others, minimising.
+class MitFensterManager : public Desktop {
+protected:
+    Schirm schirm() const override {
+        Schirm mitWm;
+        mitWm.fensterManager = true;
+        return mitWm;
+    }
+
+    bool maximiert(XFensterId fenster) const {
+        const auto zustand = sitzung_->x().zustand(fenster);
+        return zustand.count("_NET_WM_STATE_MAXIMIZED_VERT") && zustand.count("_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+};
+
+// "?" brings back a minimised help window: on the screen, maximised as before, in front and with the
+// keyboard.
+TEST_F(MitFensterManager, MinimierteHilfeKommtZurueck) {
+    s().tippen("?");
+    ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+    const auto hilfe = s().fenster(hilfeTitel);
+    const auto haupt = s().fenster(hauptfensterTitel);
+    ASSERT_TRUE(hilfe && haupt);
+    ASSERT_TRUE(maximiert(hilfe->id)) << "the help window is not maximised to begin with";
+
+    s().minimieren(hilfe->id);
+    ASSERT_TRUE(s().warteBis([&] {
+        const auto jetzt = s().fenster(hilfeTitel);
+        if (jetzt && jetzt->sichtbar) {
+            return std::string("the help window is still on the screen");
+        }
+        return s().x().fokus() == haupt->id ? std::string() : "the main window does not have the keyboard";
+    }));
+
+    s().tippen("?");
+    EXPECT_TRUE(s().warteBis([&] {
+        const std::string vorn = hilfeVorn();
+        if (!vorn.empty()) {
+            return vorn;
+        }
+        return maximiert(hilfe->id) ? std::string() : "the help window came back, but not maximised";
+    }));
+}
+
+// Another program's window, kept above all others, lies over the low note keys. A drag of the root label
+// onto the low D beneath it drops nothing, though the main window's D key lies under the pointer there;
+// onto the E key beside it the drop works as ever. "h" typed after the first drag shows that it is over.
+TEST_F(MitFensterManager, AblageUnterFremdemFenster) {
+    // Over the keys of the low C, C sharp and D: clear of the column markers to their left, the bar to their
+    // right and the E key above.
+    const int dZeile = *zeileVon(TTon::D, Oktave::Tief);
+    const QRect bedeckt(
+        aufDemSchirm({zeilenLinks - 3.0, zeilenOben(dZeile) - 3.0}),
+        aufDemSchirm({zeilenLinks + zeilenGroesse.breite + 3.0, zeilenOben(0) + zeilenGroesse.hoehe + 2.0}));
+    const std::string fremdTitel = "Fremdes Fenster";
+    s().x().fremdesFensterDarueber(bedeckt, fremdTitel);
+    const QPoint d = aufDemSchirm(zeilenMitte(TTon::D, Oktave::Tief));
+    const QPoint e = aufDemSchirm(zeilenMitte(TTon::E, Oktave::Tief));
+    ASSERT_TRUE(s().warteBis([&] {
+        const auto liste = s().x().fenster();
+        int haupt = -1;
+        int fremd = -1;
+        for (int i = 0; i < int(liste.size()); ++i) {
+            haupt = liste[std::size_t(i)].sichtbar && liste[std::size_t(i)].titel == hauptfensterTitel
+                        ? i
+                        : haupt;
+            fremd = liste[std::size_t(i)].sichtbar && liste[std::size_t(i)].titel == fremdTitel ? i : fremd;
+        }
+        if (haupt < 0 || fremd < 0) {
+            return std::string("the main window and the other window are not both on the screen");
+        }
+        if (fremd < haupt) {
+            return std::string("the other window lies behind the main window");
+        }
+        const QRect r = liste[std::size_t(fremd)].rahmen;
+        return r.contains(d) && !r.contains(e) ? std::string()
+                                               : "the other window does not cover the low D alone";
+    }));
+
+    const int start = balkenStartOben;
+    s().ziehen(aufDemSchirm(grundtonLabelMitte(start)), d);
+    s().tippen("h");
+    ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::H, oktaveFuerBalken(TTon::H, start)}}), start)));
+
+    s().ziehen(aufDemSchirm(grundtonLabelMitte(start)), e);
+    const int aufE = balkenOben(TGrundton::E);
+    EXPECT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::H, oktaveFuerBalken(TTon::H, aufE)}}), aufE)));
+}
+
 } // namespace
 } // namespace konzertina::desktop

@@ -76,6 +76,9 @@ ArbeitsOrdner::~ArbeitsOrdner() {
 Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm)
     : ordner_(ordner) {
     x_ = std::make_unique<XServer>(schirm.groesse, ordner.pfad() / "xvfb.log");
+    if (schirm.fensterManager) {
+        x_->fensterManagerStarten(ordner.pfad());
+    }
     std::vector<std::string> umgebung{"DISPLAY=" + x_->anzeige(), "QT_QPA_PLATFORM=xcb",
                                       "XDG_RUNTIME_DIR=" + ordner.pfad().string(), lsanOptionen()};
     if (!schirm.skalierung.empty()) {
@@ -156,6 +159,10 @@ void Sitzung::ziehen(QPoint von, QPoint nach) {
 
 void Sitzung::zeigen(QPoint schirm) {
     EXPECT_TRUE(xdotool({"mousemove", zahl(schirm.x()), zahl(schirm.y())}));
+}
+
+void Sitzung::minimieren(XFensterId fenster) {
+    EXPECT_TRUE(xdotool({"windowminimize", std::to_string(fenster)}));
 }
 
 QImage Sitzung::bildschirmfoto() {

@@ -44,6 +44,9 @@ struct Schirm {
     QSize groesse{1280, 1024};
     // Qt's high-DPI scaling for the program (QT_SCALE_FACTOR); empty for none.
     std::string skalierung;
+    // A window manager (openbox) on the screen before the program starts: frames, stacking layers,
+    // minimising and maximising as on a desktop. Without one, windows stand where the program puts them.
+    bool fensterManager = false;
 };
 
 // Returns what is wrong, or nothing when all is as expected.
@@ -67,6 +70,8 @@ public:
     void klicken(QPoint schirm);
     void ziehen(QPoint von, QPoint nach);
     void zeigen(QPoint schirm);
+    // What the minimise button of a window manager's frame does.
+    void minimieren(XFensterId fenster);
 
     QImage bildschirmfoto();
     std::optional<XFenster> fenster(const std::string& titel) const;

@@ -5,19 +5,27 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace konzertina::desktop {
 
 namespace {
 
-// Xvfb is ready when it has written its display number; on a loaded machine that can take a while.
+// Xvfb is ready when it has written its display number, the window manager when it has announced itself
+// on the root window; on a loaded machine either can take a while.
 constexpr Dauer startFrist{30000};
+constexpr Dauer nachsehen{50};
+// How deep below a top-level window the program's own window may lie: a window manager's frame holds it
+// directly or one level down.
+constexpr int rahmenTiefe = 3;
 
 // A window may vanish between listing and asking about it; that is no error for the test.
 int fehlerUebergehen(Display*, XErrorEvent*) {
@@ -79,6 +87,57 @@ std::string titelVon(Display* d, Window w) {
     return titel;
 }
 
+// The window a window property names (type WINDOW); nothing when there is none.
+std::optional<Window> fensterVerweis(Display* d, Window w, Atom name) {
+    Atom typ = 0;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    std::optional<Window> verweis;
+    if (XGetWindowProperty(d, w, name, 0, 1, False, XA_WINDOW, &typ, &format, &anzahl, &rest, &daten) ==
+            Success &&
+        daten && typ == XA_WINDOW && format == 32 && anzahl == 1) {
+        verweis = *reinterpret_cast<const unsigned long*>(daten);
+    }
+    if (daten) {
+        XFree(daten);
+    }
+    return verweis;
+}
+
+bool hatEigenschaft(Display* d, Window w, Atom name) {
+    int anzahl = 0;
+    Atom* namen = XListProperties(d, w, &anzahl);
+    const bool hat = namen && std::find(namen, namen + anzahl, name) != namen + anzahl;
+    if (namen) {
+        XFree(namen);
+    }
+    return hat;
+}
+
+// The program's window inside a window manager's frame: the one the manager marked with WM_STATE. Without
+// a window manager no window carries the mark, and the top-level window is the program's own.
+Window klientIn(Display* d, Window w, Atom wmState, int tiefe) {
+    if (hatEigenschaft(d, w, wmState)) {
+        return w;
+    }
+    Window wurzel = 0;
+    Window eltern = 0;
+    Window* kinder = nullptr;
+    unsigned int anzahl = 0;
+    Window gefunden = 0;
+    if (tiefe < rahmenTiefe && XQueryTree(d, w, &wurzel, &eltern, &kinder, &anzahl)) {
+        for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
+            gefunden = klientIn(d, kinder[i], wmState, tiefe + 1);
+        }
+    }
+    if (kinder) {
+        XFree(kinder);
+    }
+    return gefunden;
+}
+
 } // namespace
 
 XServer::XServer(QSize bildschirm, const std::filesystem::path& protokoll) {
@@ -122,8 +181,42 @@ XServer::~XServer() {
     }
 }
 
+void XServer::fensterManagerStarten(const std::filesystem::path& ordner) {
+    if (fensterManager_) {
+        return;
+    }
+    const std::filesystem::path protokoll = ordner / "openbox.log";
+    fensterManager_ = std::make_unique<Prozess>(Start{
+        {"openbox", "--sm-disable"},
+        {"DISPLAY=" + anzeige_, "XDG_CONFIG_HOME=" + ordner.string(), "XDG_CACHE_HOME=" + ordner.string()},
+        protokoll});
+    const auto bis = std::chrono::steady_clock::now() + startFrist;
+    while (!fensterManagerDa()) {
+        if (const auto ende = fensterManager_->warten(Dauer(0))) {
+            throw std::runtime_error("openbox " + ende->beschreibung() +
+                                     " before it managed the screen; see " + protokoll.string());
+        }
+        if (std::chrono::steady_clock::now() >= bis) {
+            throw std::runtime_error("openbox did not manage the screen within " +
+                                     std::to_string(startFrist.count()) + " ms; see " + protokoll.string());
+        }
+        std::this_thread::sleep_for(nachsehen);
+    }
+}
+
+// A window manager that follows the desktop conventions names a window of its own on the root window, and
+// that window names itself: the pair is set once the manager has taken the screen, and a stale name left by
+// one that has gone points nowhere.
+bool XServer::fensterManagerDa() const {
+    Display* d = verbindung_;
+    const Atom pruefen = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto fenster = fensterVerweis(d, DefaultRootWindow(d), pruefen);
+    return fenster && fensterVerweis(d, *fenster, pruefen) == fenster;
+}
+
 std::vector<XFenster> XServer::fenster() const {
     Display* d = verbindung_;
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
     Window wurzel = 0;
     Window eltern = 0;
     Window* kinder = nullptr;
@@ -133,12 +226,19 @@ std::vector<XFenster> XServer::fenster() const {
         return liste;
     }
     for (unsigned int i = 0; i < anzahl; ++i) {
-        XWindowAttributes a{};
-        if (!XGetWindowAttributes(d, kinder[i], &a)) {
+        XWindowAttributes rahmen{};
+        if (!XGetWindowAttributes(d, kinder[i], &rahmen)) {
             continue;
         }
-        liste.push_back({kinder[i], titelVon(d, kinder[i]), a.map_state == IsViewable,
-                         a.override_redirect != 0, QRect(a.x, a.y, a.width, a.height)});
+        Window klient = klientIn(d, kinder[i], wmState, 0);
+        XWindowAttributes k{};
+        if (!klient || !XGetWindowAttributes(d, klient, &k)) {
+            klient = kinder[i];
+            k = rahmen;
+        }
+        liste.push_back({klient, titelVon(d, klient), k.map_state == IsViewable,
+                         rahmen.override_redirect != 0,
+                         QRect(rahmen.x, rahmen.y, rahmen.width, rahmen.height)});
     }
     if (kinder) {
         XFree(kinder);
@@ -164,6 +264,71 @@ void XServer::schliessenAnfragen(XFensterId fenster) const {
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, fenster, False, NoEventMask, &e);
     XFlush(d);
+}
+
+std::set<std::string> XServer::zustand(XFensterId fenster) const {
+    Display* d = verbindung_;
+    Atom typ = 0;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    std::set<std::string> namen;
+    if (XGetWindowProperty(d, fenster, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &typ,
+                           &format, &anzahl, &rest, &daten) == Success &&
+        daten && typ == XA_ATOM && format == 32) {
+        const auto* atome = reinterpret_cast<const unsigned long*>(daten);
+        for (unsigned long i = 0; i < anzahl; ++i) {
+            if (char* name = XGetAtomName(d, atome[i])) {
+                namen.insert(name);
+                XFree(name);
+            }
+        }
+    }
+    if (daten) {
+        XFree(daten);
+    }
+    return namen;
+}
+
+XFensterId XServer::fremdesFensterDarueber(QRect bereich, const std::string& titel) const {
+    Display* d = verbindung_;
+    const int schirm = DefaultScreen(d);
+    const unsigned long grau = 0x808080; // on the server's 24-bit true-colour screen
+    const Window w = XCreateSimpleWindow(
+        d, DefaultRootWindow(d), bereich.x(), bereich.y(), static_cast<unsigned int>(bereich.width()),
+        static_cast<unsigned int>(bereich.height()), 0, BlackPixel(d, schirm), grau);
+    XStoreName(d, w, titel.c_str());
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(titel.data()),
+                    static_cast<int>(titel.size()));
+
+    // Where it was asked to be, not where the window manager would place it.
+    XSizeHints platz{};
+    platz.flags = USPosition | USSize;
+    platz.x = bereich.x();
+    platz.y = bereich.y();
+    platz.width = bereich.width();
+    platz.height = bereich.height();
+    XSetWMNormalHints(d, w, &platz);
+    // No keyboard focus, so the program keeps it.
+    XWMHints hinweise{};
+    hinweise.flags = InputHint;
+    hinweise.input = False;
+    XSetWMHints(d, w, &hinweise);
+    // No frame, so the window covers exactly the area (the Motif hints: decorations given, none of them).
+    const unsigned long ohneRahmen[5] = {2, 0, 0, 0, 0};
+    const Atom motif = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(d, w, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(ohneRahmen), 5);
+    // Above all others: read by the window manager when it takes the window on.
+    const Atom oben = XInternAtom(d, "_NET_WM_STATE_ABOVE", False);
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&oben), 1);
+
+    XMapWindow(d, w);
+    XFlush(d);
+    return w;
 }
 
 } // namespace konzertina::desktop

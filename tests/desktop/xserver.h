@@ -3,14 +3,16 @@
 #pragma once
 
 // A virtual X server of the test's own, on a display number it picks itself, so that tests running side by
-// side never meet; and the few questions about its windows that the X tools do not answer well: the
-// stacking order, the keyboard focus, and a close request as a window manager's close box sends it.
+// side never meet; on request with a window manager; and the few questions about its windows that the X
+// tools do not answer well: the stacking order, the keyboard focus, the window manager's state of a window,
+// and a close request as a window manager's close box sends it.
 
 #include "prozess.h"
 
 #include <QRect>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,14 @@ namespace konzertina::desktop {
 
 using XFensterId = unsigned long;
 
+// A top-level window as the program made it. Under a window manager that is the window inside the
+// manager's frame; the stacking order and the place on the screen are the frame's.
 struct XFenster {
     XFensterId id = 0;
     std::string titel;
-    bool sichtbar = false; // mapped and viewable
+    bool sichtbar = false; // mapped and viewable: neither hidden nor minimised
     bool ohneWm = false;   // override-redirect: tooltips and menus, placed by the program itself
-    QRect rahmen;          // on the screen
+    QRect rahmen;          // on the screen, with the window manager's frame
 };
 
 class XServer final {
@@ -39,17 +43,34 @@ public:
     // ":N", for DISPLAY.
     const std::string& anzeige() const { return anzeige_; }
 
+    // Starts openbox on the server and returns once it manages the screen: frames, stacking, focus,
+    // minimising and maximising as on a desktop. It runs until the server ends. Its configuration is the
+    // system's, its log and cache go to `ordner`.
+    void fensterManagerStarten(const std::filesystem::path& ordner);
+
     // The top-level windows, from the bottom of the stack to the top.
     std::vector<XFenster> fenster() const;
     // The window that has the keyboard focus; 0 when none has it.
     XFensterId fokus() const;
     // What a window manager's close box does: WM_DELETE_WINDOW, which the program may answer as it likes.
     void schliessenAnfragen(XFensterId fenster) const;
+    // The window manager's state of a window (_NET_WM_STATE), as atom names such as
+    // "_NET_WM_STATE_MAXIMIZED_VERT".
+    std::set<std::string> zustand(XFensterId fenster) const;
+
+    // Opens a window of another program over the given area of the screen: a plain undecorated rectangle
+    // under this title, asking the window manager to keep it above all others and taking no keyboard focus.
+    // It stays until the server ends.
+    XFensterId fremdesFensterDarueber(QRect bereich, const std::string& titel) const;
 
 private:
+    bool fensterManagerDa() const;
+
     std::unique_ptr<Prozess> xvfb_;
     std::string anzeige_;
     _XDisplay* verbindung_ = nullptr;
+    // Declared after the server, so that it ends first.
+    std::unique_ptr<Prozess> fensterManager_;
 };
 
 } // namespace konzertina::desktop

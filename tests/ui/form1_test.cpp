@@ -29,6 +29,8 @@ namespace {
 constexpr int balkenStart = 183;
 
 enum class Ende { AufZiel, Daneben, Escape, FensterWechsel };
+// What lies over the low D: another program's window, or the program's own help window.
+enum class Oben { Fremd, Hilfe };
 
 // A picture with detail in every pixel, so that any leftover of a marker shows.
 QImage testbild() {
@@ -44,6 +46,7 @@ QImage testbild() {
 } // namespace
 
 Q_DECLARE_METATYPE(Ende)
+Q_DECLARE_METATYPE(Oben)
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -233,6 +236,104 @@ private Q_SLOTS:
         QTest::mouseRelease(tiefesD, Qt::RightButton);
         QCOMPARE(beendet.count(), 0);
         QCOMPARE(balkenGezeigt(), balkenStart);
+    }
+
+    // The drag belongs to the left button: another button pressed and let go on the way, over a target,
+    // neither drops nor ends the drag, and the drop happens where the left button comes up. Whether the
+    // other button is still down then makes no difference, nor does its release afterwards.
+    void andererKnopfWaehrendDesZiehens_data() {
+        QTest::addColumn<Qt::MouseButton>("knopf");
+        QTest::addColumn<bool>("nochUnten");
+        QTest::newRow("rechts gedrückt und losgelassen") << Qt::RightButton << false;
+        QTest::newRow("Mitte gedrückt und losgelassen") << Qt::MiddleButton << false;
+        QTest::newRow("rechts beim Ablegen noch unten") << Qt::RightButton << true;
+        QTest::newRow("Mitte beim Ablegen noch unten") << Qt::MiddleButton << true;
+    }
+    void andererKnopfWaehrendDesZiehens() {
+        QFETCH(Qt::MouseButton, knopf);
+        QFETCH(bool, nochUnten);
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QSignalSpy beendet(ziehen, &TZiehvorgang::beendet);
+        QWidget* a = kind(QStringLiteral("A_Button"));
+        QWidget* e = kind(QStringLiteral("E1_Button"));
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(a);
+        QTest::mousePress(a, knopf);
+        if (!nochUnten) {
+            QTest::mouseRelease(a, knopf);
+        }
+        QCOMPARE(beendet.count(), 0);
+        QVERIFY(ziehen->laeuft());
+        QCOMPARE(balkenGezeigt(), balkenStart);
+        QCOMPARE(QWidget::mouseGrabber(), grundTonLabel());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+
+        QTest::mouseMove(e);
+        QTest::mouseRelease(e, Qt::LeftButton);
+        QCOMPARE(beendet.count(), 1);
+        QCOMPARE(balkenGezeigt(), 165);
+        if (nochUnten) {
+            QTest::mouseRelease(a, knopf);
+            QCOMPARE(beendet.count(), 1);
+            QCOMPARE(balkenGezeigt(), 165);
+        }
+        QVERIFY(!QWidget::mouseGrabber());
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // A point is a drop target only where the main window is the topmost window: under a window lying on
+    // top, another program's or the help window, the drag shows refuse and letting go drops nothing; beside
+    // it the drop works as ever. The window system's answer is replaced by a window lying over the low D.
+    void fensterDarueber_data() {
+        QTest::addColumn<Oben>("darueber");
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<int>("balkenOben");
+        QTest::newRow("fremdes Fenster über dem D") << Oben::Fremd << "D1_Button1" << balkenStart;
+        QTest::newRow("Hilfefenster über dem D") << Oben::Hilfe << "D1_Button1" << balkenStart;
+        QTest::newRow("neben dem fremden Fenster") << Oben::Fremd << "E1_Button" << 165;
+    }
+    void fensterDarueber() {
+        QFETCH(Oben, darueber);
+        QFETCH(QString, ziel);
+        QFETCH(int, balkenOben);
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QSignalSpy beendet(ziehen, &TZiehvorgang::beendet);
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        const QRect bedeckt(d->mapToGlobal(QPoint(0, 0)), d->size());
+        const QWidget* oben = darueber == Oben::Hilfe ? hilfe.get() : nullptr;
+        ziehen->setFensterAm([bedeckt, oben, haupt = form.get()](QPoint global) -> const QWidget* {
+            return bedeckt.contains(global) ? oben : haupt;
+        });
+        QWidget* zielWidget = kind(ziel);
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(zielWidget);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(),
+                 balkenOben != balkenStart ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+        QTest::mouseRelease(zielWidget, Qt::LeftButton);
+        QCOMPARE(beendet.count(), 1);
+        QCOMPARE(balkenGezeigt(), balkenOben);
+    }
+
+    // With the help window open behind the main window, drops on the main window work: where the window
+    // system tells no stacking (as here, offscreen), the active window counts as the one on top.
+    void ablegenMitHilfeDahinter() {
+        hilfe->setGeometry(form->geometry());
+        hilfe->show();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        form->raise();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        QVERIFY(hilfe->geometry().contains(d->mapToGlobal(d->rect().center())));
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(d);
+        QTest::mouseRelease(d, Qt::LeftButton);
+        QCOMPARE(balkenGezeigt(), 205);
     }
 
     // A plain letter that is a button's mnemonic presses that button while a button has the focus, and

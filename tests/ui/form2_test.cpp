@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -87,6 +89,50 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         hilfeKnopf();
         QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+    }
+
+    // A minimised help window comes back as it was, maximised or not, with the text where the reader left
+    // it, in front and with the keyboard; "?" on a button of the main window does what the button does.
+    void minimiertZurueck_data() {
+        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<bool>("fragezeichen");
+        QTest::newRow("maximiert, Knopf") << true << false;
+        QTest::newRow("maximiert, Fragezeichen") << true << true;
+        QTest::newRow("nicht maximiert, Knopf") << false << false;
+    }
+    void minimiertZurueck() {
+        QFETCH(bool, maximiert);
+        QFETCH(bool, fragezeichen);
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        if (maximiert) {
+            hilfe->setWindowState(Qt::WindowMaximized);
+            QTRY_COMPARE(hilfe->frameGeometry(), hilfe->screen()->availableGeometry());
+        }
+        const QRect geometrie = hilfe->geometry();
+        QScrollBar* leiste = memo()->verticalScrollBar();
+        leiste->setValue(leiste->maximum() / 2);
+        const int stand = leiste->value();
+        QVERIFY(stand > 0);
+
+        // What a window manager's minimise button does: the window keeps its maximised state beneath.
+        hilfe->setWindowState(hilfe->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(hilfe->isMinimized());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        if (fragezeichen) {
+            QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+            QTest::keyClick(form->windowHandle(), '?');
+        } else {
+            hilfeKnopf();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QTRY_VERIFY(!hilfe->isMinimized());
+        QCOMPARE(hilfe->isMaximized(), maximiert);
+        QCOMPARE(hilfe->geometry(), geometrie);
+        QCOMPARE(leiste->value(), stand);
+        QCOMPARE(QApplication::focusWidget(), memo());
     }
 
     void tippenAendertNichts() {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long, seeded run of random user events against the program's real windows: clicks anywhere in the
-// content, typed characters from the whole printable range, drags of the root label that end anywhere,
-// Escape, clearing and the help window. After every event each note is all dark, or all its instrument
-// markers are lit with exactly one column marker, the one beside the bar; the bar stands at its start or on
-// a root; the widgets show what the model holds; there is one help window. Quitting is a right answer to
-// "&Beenden" and to "b" typed on a button: the run observes that request, checks it came from exactly those
-// events, refuses it and carries on.
+// content, typed characters from the whole printable range, drags of the root label that end anywhere and
+// now and then see another mouse button clicked on the way, Escape, clearing and the help window. After
+// every event each note is all dark, or all its instrument markers are lit with exactly one column marker,
+// the one beside the bar; the bar stands at its start or on a root; the widgets show what the model holds;
+// there is one help window. Quitting is a right answer to "&Beenden" and to "b" typed on a button: the run
+// observes that request, checks it came from exactly those events, refuses it and carries on.
 //
-// KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run.
+// KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run; Qt Test's time limit for
+// the run grows with its length.
 
 #include "KnopfNeu.h"
 #include "Unit2.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -32,6 +34,11 @@ namespace {
 
 constexpr unsigned standardSaat = 20240611;
 constexpr int standardAnzahl = 20000;
+// Qt Test ends a test function that runs longer than QTEST_FUNCTION_TIMEOUT milliseconds, 300 s when it is
+// not set. The run gets this much per event, several times what an event takes in the sanitizer build on a
+// busy machine, and never less than Qt's default: the limit only stops a hang.
+constexpr qint64 grenzeJeEreignis = 10;
+constexpr qint64 qtGrenze = 300000;
 // Shown with a failure: the events that led to it.
 constexpr std::size_t verlaufLaenge = 25;
 // How often the window's pixels are compared with the markers' flags; reading them back is the slow part.
@@ -60,6 +67,11 @@ unsigned ausUmgebung(const char* name, unsigned sonst) {
     bool ok = false;
     const unsigned wert = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? wert : sonst;
+}
+
+int ereignisAnzahl() {
+    return int(std::min<unsigned>(ausUmgebung("KONZERTINA_SOAK_EREIGNISSE", standardAnzahl),
+                                  std::numeric_limits<int>::max()));
 }
 
 // The offscreen platform cannot grab the mouse or keyboard and says so at every drag; and QTest remarks on
@@ -106,6 +118,19 @@ protected:
 class SoakTest : public QObject {
     Q_OBJECT
 
+public:
+    // Runs before Qt Test starts, which reads its time limit once, as the first test function begins. A
+    // limit the caller set stays.
+    static void initMain() {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+            return;
+        }
+        const qint64 grenze = std::max(qtGrenze, ereignisAnzahl() * grenzeJeEreignis);
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::min<qint64>(grenze, std::numeric_limits<int>::max())));
+    }
+
+private:
     std::unique_ptr<TProgramm> programm;
     SchliessenBeobachter schliessen;
     std::mt19937 zufall;
@@ -244,6 +269,11 @@ class SoakTest : public QObject {
                 const QPoint p = ablageOrt();
                 QTest::mouseMove(fenster, p);
                 text += QStringLiteral(" via %1,%2").arg(p.x()).arg(p.y());
+                if (chance(10)) {
+                    const Qt::MouseButton anderer = chance(50) ? Qt::RightButton : Qt::MiddleButton;
+                    QTest::mouseClick(fenster, anderer, {}, p);
+                    text += QStringLiteral(" clicking %1").arg(int(anderer));
+                }
             }
             if (chance(10)) {
                 QTest::keyClick(fenster, Qt::Key_Escape);
@@ -465,7 +495,7 @@ private Q_SLOTS:
 
     void zufallsEreignisse() {
         const unsigned saat = ausUmgebung("KONZERTINA_SOAK_SEED", standardSaat);
-        const int anzahl = int(ausUmgebung("KONZERTINA_SOAK_EREIGNISSE", standardAnzahl));
+        const int anzahl = ereignisAnzahl();
         zufall.seed(saat);
         int quittiert = 0;
         std::set<int> balkenPlaetze;
@@ -495,9 +525,12 @@ private Q_SLOTS:
                                      .arg(fehler, verlaufText())));
             }
         }
-        qInfo("%d events (seed %u) in %.1f s; %d rightly asked to quit, the bar stood at %d places, the help "
-              "window opened %d times",
-              anzahl, saat, uhr.elapsed() / 1000.0, quittiert, int(balkenPlaetze.size()), hilfeGeoeffnet);
+        qInfo(
+            "%d events (seed %u) in %.1f s, Qt Test's limit %.0f s; %d rightly asked to quit, the bar stood "
+            "at %d places, the help window opened %d times",
+            anzahl, saat, uhr.elapsed() / 1000.0,
+            qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 1000.0, quittiert,
+            int(balkenPlaetze.size()), hilfeGeoeffnet);
         // A run that never reached these would leave their paths unchecked.
         QVERIFY2(quittiert > 0, "no event asked to quit");
         QCOMPARE(balkenPlaetze.size(), std::size_t(anzahlGrundtoene + 1)); // every root, and the start
