@@ -391,6 +391,39 @@ TEST_F(MitFensterManager, MinimierteHilfeKommtZurueck) {
     }));
 }
 
+// Both windows open maximised; un-maximised, each takes its designed bounds: its frame's corner where the
+// layout puts it, its own area at the layout's size, inside a frame the user can take by its title bar.
+TEST_F(MitFensterManager, EntmaximiertMitGeplantenGrenzen) {
+    struct Soll {
+        const char* titel;
+        QRect grenzen;
+    };
+    const Soll soll[] = {{hauptfensterTitel, QRect(232, 109, 541, 456)},
+                         {hilfeTitel, QRect(203, 152, 544, 375)}};
+    for (const Soll& f : soll) {
+        const auto fenster = s().fenster(f.titel);
+        ASSERT_TRUE(fenster) << f.titel;
+        ASSERT_TRUE(maximiert(fenster->id)) << f.titel << " is not maximised to begin with";
+        s().x().maximierungAufheben(fenster->id);
+        EXPECT_TRUE(s().warteBis([&] {
+            const auto jetzt = s().fenster(f.titel);
+            if (!jetzt || maximiert(jetzt->id)) {
+                return std::string(f.titel) + " is still maximised";
+            }
+            const QRect innen = s().x().innen(jetzt->id);
+            if (jetzt->rahmen.topLeft() != f.grenzen.topLeft() || innen.size() != f.grenzen.size()) {
+                return std::string(f.titel) + ": frame at " + std::to_string(jetzt->rahmen.x()) + ", " +
+                       std::to_string(jetzt->rahmen.y()) + ", " + std::to_string(innen.width()) + " x " +
+                       std::to_string(innen.height()) + " inside";
+            }
+            // The title bar lies on the screen, above the window's own area.
+            return innen.top() > jetzt->rahmen.top() && jetzt->rahmen.top() >= 0
+                       ? std::string()
+                       : std::string(f.titel) + " has no title bar on the screen";
+        }));
+    }
+}
+
 // Another program's window, kept above all others, lies over the low note keys. A drag of the root label
 // onto the low D beneath it drops nothing, though the main window's D key lies under the pointer there;
 // onto the E key beside it the drop works as ever. "h" typed after the first drag shows that it is over.

@@ -291,6 +291,36 @@ std::set<std::string> XServer::zustand(XFensterId fenster) const {
     return namen;
 }
 
+void XServer::maximierungAufheben(XFensterId fenster) const {
+    Display* d = verbindung_;
+    constexpr long entfernen = 0; // _NET_WM_STATE_REMOVE
+    constexpr long vonProgramm = 1;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = entfernen;
+    e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    e.xclient.data.l[2] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    e.xclient.data.l[3] = vonProgramm;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
+QRect XServer::innen(XFensterId fenster) const {
+    Display* d = verbindung_;
+    XWindowAttributes a{};
+    Window kind = 0;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(d, fenster, &a) ||
+        !XTranslateCoordinates(d, fenster, DefaultRootWindow(d), 0, 0, &x, &y, &kind)) {
+        return {};
+    }
+    return {x, y, a.width, a.height};
+}
+
 XFensterId XServer::fremdesFensterDarueber(QRect bereich, const std::string& titel) const {
     Display* d = verbindung_;
     const int schirm = DefaultScreen(d);

@@ -58,6 +58,11 @@ public:
     // "_NET_WM_STATE_MAXIMIZED_VERT".
     std::set<std::string> zustand(XFensterId fenster) const;
 
+    // What a window manager's un-maximise button does: asks it to take the maximised state off the window.
+    void maximierungAufheben(XFensterId fenster) const;
+    // The window's own area on the screen, inside the window manager's frame.
+    QRect innen(XFensterId fenster) const;
+
     // Opens a window of another program over the given area of the screen: a plain undecorated rectangle
     // under this title, asking the window manager to keep it above all others and taking no keyboard focus.
     // It stays until the server ends.

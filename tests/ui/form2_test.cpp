@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <memory>
 
 using namespace konzertina;
@@ -108,12 +109,22 @@ private Q_SLOTS:
         if (maximiert) {
             hilfe->setWindowState(Qt::WindowMaximized);
             QTRY_COMPARE(hilfe->frameGeometry(), hilfe->screen()->availableGeometry());
+        } else {
+            // Small enough that the window scrolls the guide.
+            hilfe->resize(544, 375);
+            QTRY_COMPARE(hilfe->size(), QSize(544, 375));
         }
         const QRect geometrie = hilfe->geometry();
-        QScrollBar* leiste = memo()->verticalScrollBar();
+        // Where the reader is: the window's scroll position, and the text cursor half way down the guide.
+        QScrollBar* leiste = hilfe->verticalScrollBar();
+        QTRY_COMPARE(leiste->maximum() > 0, !maximiert);
         leiste->setValue(leiste->maximum() / 2);
         const int stand = leiste->value();
-        QVERIFY(stand > 0);
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(memo()->document()->characterCount() / 2);
+        memo()->setTextCursor(cursor);
+        const int position = memo()->textCursor().position();
+        QVERIFY(position > 0);
 
         // What a window manager's minimise button does: the window keeps its maximised state beneath.
         hilfe->setWindowState(hilfe->windowState() | Qt::WindowMinimized);
@@ -132,6 +143,7 @@ private Q_SLOTS:
         QCOMPARE(hilfe->isMaximized(), maximiert);
         QCOMPARE(hilfe->geometry(), geometrie);
         QCOMPARE(leiste->value(), stand);
+        QCOMPARE(memo()->textCursor().position(), position);
         QCOMPARE(QApplication::focusWidget(), memo());
     }
 
