@@ -2,6 +2,7 @@
 
 #include "KnopfNeu.h"
 
+#include "farben.h"
 #include "knopfkarte.h"
 #include "markerbeschriftung.h"
 #include "schriften.h"
@@ -17,10 +18,6 @@ namespace {
 // The lit circle fills (0,0)-(20,20), corners exclusive, of the 21 x 21 marker.
 constexpr int kreisKante = 20;
 constexpr double kreisMitte = kreisKante / 2.0;
-
-QColor alsQColor(TFarbe f) {
-    return QColor(rotVon(f), gruenVon(f), blauVon(f));
-}
 
 } // namespace
 

@@ -4,9 +4,10 @@
 
 #include "KnopfNeu.h"
 #include "Unit2.h"
-#include "akkordbalken.h"
+#include "balken.h"
 #include "bildquelle.h"
 #include "eingebettet.h"
+#include "farben.h"
 #include "geometrie.h"
 #include "inhalt.h"
 #include "kuerzel.h"
@@ -14,13 +15,12 @@
 #include "notenspalte.h"
 #include "schriften.h"
 #include "tasten.h"
-#include "ziehvorgang.h"
+#include "texte.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
@@ -34,10 +34,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QColor knopfFlaeche(0xF0, 0xF0, 0xF0); // the classic face of buttons and panels
-const QColor hell3D(0xE3, 0xE3, 0xE3);       // the light face of the bar's interval labels
-const QColor kontaktFarbe(0xB0, 0x29, 0x11);
-
 QRect eigenerPlatz(std::string_view name) {
     return platzVon(hauptfensterPlaetze, name);
 }
@@ -49,24 +45,8 @@ constexpr std::array<std::string_view, 18> tabReihenfolge{
     "Button5",     "Button6",   "G2_Button", "Button8",   "ResetButton", "HilfeButton",
 };
 
-// The bar's bevel: a raised outer and a raised inner edge of one pixel each; the panels' is one pixel.
-// Both at zoom 1: they grow with the content.
-constexpr int balkenKante = 2;
+// The panels' bevel: one pixel at zoom 1, growing with the content.
 constexpr int panelKante = 1;
-
-int kantenBreite(int breite, double faktor) {
-    return std::max(1, static_cast<int>(std::lround(breite * faktor)));
-}
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void faerben(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette palette = w->palette();
-    palette.setColor(rolle, farbe);
-    w->setPalette(palette);
-}
 
 // A raised panel with an optional centred caption; panels never take the focus.
 QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
@@ -81,14 +61,11 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
     return panel;
 }
 
-bool istSchlicht(const QKeyEvent& k) {
-    return !k.text().isEmpty() &&
-           !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 } // namespace
 
-TForm1::TForm1(TForm2& hilfe, QWidget* parent) : TZoomFenster(hauptfensterBelegt(), parent), hilfe_(hilfe) {
+TForm1::TForm1(TForm2& hilfe, QWidget* parent)
+    : TZoomFenster(hauptfensterBelegt(), parent), hilfe_(hilfe),
+      kuerzel_(new TKuerzelTasten(this, [this](const QString& getippt) { FormKeyPress(getippt); })) {
     fensterEinrichten();
     inhalt_ = new TInhalt;
     inhalt_->setObjectName(u"Inhalt"_s);
@@ -114,7 +91,7 @@ void TForm1::fensterEinrichten() {
 void TForm1::FormCreate() {
     QStringList beschriftungen;
     for (int i = 0; i < anzahlMarker; ++i) {
-        beschriftungen << text(marker(i).tonText);
+        beschriftungen << alsQString(marker(i).tonText);
     }
     beschriftungen.removeDuplicates();
     const QFont markerFont = markerSchrift(beschriftungen);
@@ -122,10 +99,10 @@ void TForm1::FormCreate() {
         const Marker& m = marker(i);
         auto* knopf = new TKnopfNeu(inhalt_);
         knopf->setFont(markerFont);
-        knopf->setObjectName(text(m.name));
-        knopf->setTonText(text(m.tonText));
+        knopf->setObjectName(alsQString(m.name));
+        knopf->setTonText(alsQString(m.tonText));
         knopf->setFarbe(m.farbe());
-        knopf->setHinweis(text(m.hinweis()));
+        knopf->setHinweis(alsQString(m.hinweis()));
         platz(knopf, markerRechteck(m));
         knoepfe_[static_cast<std::size_t>(i)] = knopf;
     }
@@ -150,46 +127,23 @@ void TForm1::notenSpalteAnlegen() {
         const Zeile& zeile = notenSpalte[static_cast<std::size_t>(r)];
         QWidget* steuerelement = nullptr;
         if (zeile.ton) {
-            auto* knopf = new QPushButton(text(daten(*zeile.ton).beschriftung), inhalt_);
+            auto* knopf = new QPushButton(alsQString(daten(*zeile.ton).beschriftung), inhalt_);
             connect(knopf, &QPushButton::clicked, this,
                     tonKlicks[static_cast<std::size_t>(index(*zeile.ton))]);
-            knopf->installEventFilter(this);
-            knoepfeDesFensters_.push_back(knopf);
+            kuerzel_->hinzufuegen(knopf);
             steuerelement = knopf;
         } else {
             steuerelement = panelAnlegen(inhalt_, {}, kastanienbraun);
         }
-        steuerelement->setObjectName(text(zeile.control));
+        steuerelement->setObjectName(alsQString(zeile.control));
         platz(steuerelement, zeilenRechteck(r));
     }
 }
 
 void TForm1::balkenAnlegen() {
-    balken_ = new QFrame(inhalt_);
-    balken_->setObjectName(u"Balken"_s);
-    balken_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    balken_->setLineWidth(balkenKante);
-    balken_->setAutoFillBackground(true);
-    faerben(balken_, QPalette::Window, knopfFlaeche);
-    balken_->setToolTip(text(balkenHinweis));
-
-    for (const BalkenLabel& l : balkenLabels) {
-        auto* label = new QLabel(text(l.text), balken_);
-        label->setObjectName(text(l.name));
-        label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        faerben(label, QPalette::Window,
-                l.hintergrund == LabelHintergrund::Weiss ? QColor(Qt::white) : hell3D);
-        label->setToolTip(text(balkenHinweis));
-        balkenPlaetze_.push_back({label, labelRechteck(l)});
-    }
-
-    grundTonLabel_ = balken_->findChild<QLabel*>(text(balkenLabels[grundTonLabelIndex].name));
-    grundTonLabel_->installEventFilter(this);
-    ziehen_ =
-        new TZiehvorgang(*grundTonLabel_, [this](QPoint global) { return grundtonZiel(global).has_value(); });
-    connect(ziehen_, &TZiehvorgang::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
-    connect(ziehen_, &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
+    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global).has_value(); });
+    connect(balken_, &TBalken::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
+    connect(balken_, &TBalken::beendet, this, &TForm1::GrundTonLabelEndDrag);
 }
 
 void TForm1::panelsAnlegen() {
@@ -207,9 +161,8 @@ void TForm1::panelsAnlegen() {
 void TForm1::befehlsKnoepfeAnlegen() {
     auto knopfAnlegen = [this](std::string_view name, const QString& beschriftung) {
         auto* knopf = new QPushButton(beschriftung, inhalt_);
-        knopf->setObjectName(text(name));
-        knopf->installEventFilter(this);
-        knoepfeDesFensters_.push_back(knopf);
+        knopf->setObjectName(alsQString(name));
+        kuerzel_->hinzufuegen(knopf);
         platz(knopf, eigenerPlatz(name));
         return knopf;
     };
@@ -227,14 +180,14 @@ void TForm1::befehlsKnoepfeAnlegen() {
 void TForm1::tabReihenfolgeSetzen() {
     QWidget* vorher = nullptr;
     for (std::string_view name : tabReihenfolge) {
-        auto* knopf = inhalt_->findChild<QWidget*>(text(name));
+        auto* knopf = inhalt_->findChild<QWidget*>(alsQString(name));
         if (vorher) {
             setTabOrder(vorher, knopf);
         }
         vorher = knopf;
     }
     // The first activation puts the focus on "&Beenden", the first of the tab order.
-    inhalt_->findChild<QWidget*>(text(tabReihenfolge.front()))->setFocus();
+    inhalt_->findChild<QWidget*>(alsQString(tabReihenfolge.front()))->setFocus();
 }
 
 // The photographs are decoded when the content is first painted, for the pixels they are shown at.
@@ -261,10 +214,10 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     zugPanel_->setFont(panelSchrift(faktor));
     const int symbol = static_cast<int>(std::floor(symbolKante_ * faktor));
     beenden_->setIconSize(QSize(symbol, symbol));
-    const auto rahmen = inhalt_->findChildren<QFrame*>();
+    const auto rahmen = inhalt_->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
     for (QFrame* r : rahmen) {
-        if (r->frameShape() == QFrame::Panel) {
-            r->setLineWidth(kantenBreite(r == balken_ ? balkenKante : panelKante, faktor));
+        if (r->frameShape() == QFrame::Panel && r != balken_) {
+            r->setLineWidth(kantenBreite(panelKante, faktor));
         }
     }
     for (const Platz& p : plaetze_) {
@@ -274,10 +227,7 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
 }
 
 void TForm1::balkenSetzen(int oben) {
-    balken_->setGeometry(ansicht().abbilden(balkenRechteck(oben)));
-    for (const Platz& p : balkenPlaetze_) {
-        p.widget->setGeometry(labelImBalken(p.rechteck, oben, faktor()));
-    }
+    balken_->setzen(oben, ansicht());
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
@@ -329,12 +279,6 @@ void TForm1::FormKeyPress(const QString& text) {
     });
 }
 
-void TForm1::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
-    if (knopf == Qt::LeftButton) {
-        ziehen_->beginnen(global);
-    }
-}
-
 void TForm1::GrundTonLabelDragDrop(QPoint global) {
     if (const auto grundton = grundtonZiel(global)) {
         ausfuehren([this, grundton] { GrundtonSetzen(zustand_, *grundton, *this); });
@@ -361,45 +305,12 @@ std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
     return grundtonZielBei(ansicht().zurueck(inhalt_->mapFromGlobal(QPointF(global))));
 }
 
-bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == grundTonLabel_ && event->type() == QEvent::MouseButtonPress) {
-        const auto& maus = static_cast<const QMouseEvent&>(*event);
-        GrundTonLabelMouseDown(maus.button(), maus.globalPosition().toPoint());
-        return maus.button() == Qt::LeftButton;
-    }
-    const bool anKnopf = std::find(knoepfeDesFensters_.begin(), knoepfeDesFensters_.end(), objekt) !=
-                         knoepfeDesFensters_.end();
-    if (anKnopf && event->type() == QEvent::KeyPress) {
-        return tasteVorschauen(static_cast<const QKeyEvent&>(*event));
-    }
-    return TZoomFenster::eventFilter(objekt, event);
-}
-
 // Reached with a focused button only when the button passed the key on; it has been through the key map.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (!focusWidget() && istSchlicht(*event)) {
         FormKeyPress(event->text());
     }
     TZoomFenster::keyPressEvent(event);
-}
-
-bool TForm1::tasteVorschauen(const QKeyEvent& k) {
-    if (!istSchlicht(k)) {
-        return false;
-    }
-    if (QAbstractButton* knopf = kuerzelKnopf(k.text())) {
-        knopf->click();
-        return true;
-    }
-    FormKeyPress(k.text());
-    return false;
-}
-
-QAbstractButton* TForm1::kuerzelKnopf(const QString& getippt) const {
-    const auto treffer =
-        std::find_if(knoepfeDesFensters_.begin(), knoepfeDesFensters_.end(),
-                     [&](const QAbstractButton* b) { return trifftKuerzel(getippt, b->text()); });
-    return treffer == knoepfeDesFensters_.end() ? nullptr : *treffer;
 }
 
 // The main window's close ends the program, even while the help window is open.

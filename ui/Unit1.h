@@ -22,10 +22,11 @@ class QLabel;
 
 namespace konzertina {
 
+class TBalken;
 class TForm2;
 class TInhalt;
+class TKuerzelTasten;
 class TKnopfNeu;
-class TZiehvorgang;
 
 class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
@@ -38,7 +39,6 @@ public:
     const Zustand& zustand() const { return zustand_; }
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Places every control as the view maps its content-frame rectangle, zooming fonts, bevels and the
@@ -70,15 +70,11 @@ private:
     void A_ButtonClick();
     void H1_ButtonClick();
     void FormKeyPress(const QString& text);
-    void GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global);
     void GrundTonLabelDragDrop(QPoint global);
     void GrundTonLabelEndDrag();
     void ResetButtonClick();
     void HilfeButtonClick();
 
-    // The keyboard: mnemonics first, then the key map; true when a mnemonic took the key.
-    bool tasteVorschauen(const QKeyEvent& k);
-    QAbstractButton* kuerzelKnopf(const QString& getippt) const;
     // The root that the drop target under a global position sets.
     std::optional<TGrundton> grundtonZiel(QPoint global) const;
 
@@ -104,15 +100,13 @@ private:
     TInhalt* inhalt_ = nullptr;
     std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
     std::vector<Platz> plaetze_;
-    std::vector<Platz> balkenPlaetze_; // relative to the bar
-    QFrame* balken_ = nullptr;
-    QLabel* grundTonLabel_ = nullptr;
+    TBalken* balken_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
-    std::vector<QAbstractButton*> knoepfeDesFensters_;
+    // The keyboard: mnemonics of the window's buttons first, then the key map.
+    TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
     int symbolKante_ = 0; // the close glyph's side at zoom 1
-    TZiehvorgang* ziehen_ = nullptr;
     bool sammelt_ = false;
     QRegion ausstehend_; // what the running operations changed, in the content frame
 };

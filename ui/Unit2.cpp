@@ -19,10 +19,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-bool istSchlicht(const QKeyEvent& k) {
-    return !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 QRect eigenerPlatz(std::string_view name) {
     return platzVon(hilfefensterPlaetze, name);
 }
@@ -47,7 +43,8 @@ TForm2::TForm2(QWidget* parent) : TZoomFenster(hilfefensterBelegt(), parent) {
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), u"&zurück"_s, rahmen);
     BitBtn1->setObjectName(u"BitBtn1"_s);
-    BitBtn1->installEventFilter(this);
+    // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
+    (new TKuerzelTasten(this))->hinzufuegen(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     symbolKante_ = BitBtn1->iconSize().width();
 
@@ -77,18 +74,6 @@ void TForm2::nachVorn() {
     show();
     raise();
     activateWindow();
-}
-
-// "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
-bool TForm2::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == BitBtn1 && event->type() == QEvent::KeyPress) {
-        const auto& k = static_cast<const QKeyEvent&>(*event);
-        if (istSchlicht(k) && trifftKuerzel(k.text(), BitBtn1->text())) {
-            BitBtn1->click();
-            return true;
-        }
-    }
-    return TZoomFenster::eventFilter(objekt, event);
 }
 
 // Escape puts the guide away like "&zurück", as a reader expects of a guide window.

@@ -25,7 +25,6 @@ public:
     void nachVorn();
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void ansichtAnwenden(const Ansicht& ansicht) override;
 

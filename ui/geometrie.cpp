@@ -30,6 +30,10 @@ QRect skaliert(const QRect& r, double faktor) {
     return {links, oben, rechts - links, unten - oben};
 }
 
+int kantenBreite(int breite, double faktor) {
+    return std::max(1, gerundet(breite * faktor));
+}
+
 QPointF unskaliert(QPointF p, double faktor) {
     return p / faktor;
 }

@@ -66,6 +66,9 @@ inline constexpr QRect hilfefensterNormal{203, 152, 544, 375};
 // touch at factor 1 still touch.
 QRect skaliert(const QRect& r, double faktor);
 
+// A bevel's width at a zoom: it grows with the content, and never vanishes.
+int kantenBreite(int breite, double faktor);
+
 // A point of the zoomed content frame back in unzoomed content coordinates.
 QPointF unskaliert(QPointF p, double faktor);
 

@@ -2,6 +2,10 @@
 
 #include "kuerzel.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <algorithm>
+
 namespace konzertina {
 
 QChar kuerzelVon(QStringView beschriftung) {
@@ -21,6 +25,44 @@ QChar kuerzelVon(QStringView beschriftung) {
 bool trifftKuerzel(QStringView getippt, QStringView beschriftung) {
     const QChar kuerzel = kuerzelVon(beschriftung);
     return !kuerzel.isNull() && getippt.size() == 1 && getippt[0].toLower() == kuerzel;
+}
+
+bool istSchlicht(const QKeyEvent& k) {
+    return !k.text().isEmpty() &&
+           !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+TKuerzelTasten::TKuerzelTasten(QObject* parent, Weiter weiter)
+    : QObject(parent), weiter_(std::move(weiter)) {}
+
+void TKuerzelTasten::hinzufuegen(QAbstractButton* knopf) {
+    knoepfe_.push_back(knopf);
+    knopf->installEventFilter(this);
+}
+
+QAbstractButton* TKuerzelTasten::knopfFuer(const QString& getippt) const {
+    const auto treffer = std::find_if(knoepfe_.begin(), knoepfe_.end(), [&](const QAbstractButton* b) {
+        return trifftKuerzel(getippt, b->text());
+    });
+    return treffer == knoepfe_.end() ? nullptr : *treffer;
+}
+
+bool TKuerzelTasten::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(objekt, event);
+    }
+    const auto& k = static_cast<const QKeyEvent&>(*event);
+    if (!istSchlicht(k)) {
+        return false;
+    }
+    if (QAbstractButton* knopf = knopfFuer(k.text())) {
+        knopf->click();
+        return true;
+    }
+    if (weiter_) {
+        weiter_(k.text());
+    }
+    return false;
 }
 
 } // namespace konzertina

@@ -6,7 +6,13 @@
 // in a caption presses that button, in either case. Qt itself only knows Alt + letter.
 
 #include <QChar>
+#include <QObject>
 #include <QStringView>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QKeyEvent;
 
 namespace konzertina {
 
@@ -16,5 +22,32 @@ QChar kuerzelVon(QStringView beschriftung);
 
 // Whether the typed text is the one character that the caption marks, in either case.
 bool trifftKuerzel(QStringView getippt, QStringView beschriftung);
+
+// A key that types text without Ctrl, Alt or Meta: what mnemonics and the key map answer.
+bool istSchlicht(const QKeyEvent& k);
+
+// The keyboard layer of a window's buttons: while one of them has the focus, a plain key that a caption
+// marks presses that button; any other plain key goes to `weiter` and then on to the focused button as
+// usual, so that space still presses it.
+class TKuerzelTasten final : public QObject {
+    Q_OBJECT
+
+public:
+    using Weiter = std::function<void(const QString& getippt)>;
+
+    explicit TKuerzelTasten(QObject* parent, Weiter weiter = {});
+
+    void hinzufuegen(QAbstractButton* knopf);
+    const std::vector<QAbstractButton*>& knoepfe() const { return knoepfe_; }
+    // The button whose caption marks the typed text; none when no caption does.
+    QAbstractButton* knopfFuer(const QString& getippt) const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    Weiter weiter_;
+    std::vector<QAbstractButton*> knoepfe_;
+};
 
 } // namespace konzertina

@@ -2,6 +2,8 @@
 
 #include "zoomfenster.h"
 
+#include "farben.h"
+
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 

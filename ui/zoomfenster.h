@@ -8,15 +8,11 @@
 
 #include "geometrie.h"
 
-#include <QColor>
 #include <QScrollArea>
 
 class QAbstractScrollArea;
 
 namespace konzertina {
-
-// The windows' background.
-inline const QColor kastanienbraun{0x80, 0x00, 0x00};
 
 // Scroll bars whose slider stands out clearly from its track, whatever the window's colours.
 void rollleistenFaerben(QAbstractScrollArea& flaeche);

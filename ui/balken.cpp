@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "balken.h"
+
+#include "akkordbalken.h"
+#include "farben.h"
+#include "texte.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace konzertina {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A raised outer and a raised inner edge of one pixel each at zoom 1; they grow with the content.
+constexpr int balkenKante = 2;
+
+} // namespace
+
+TBalken::TBalken(QWidget* parent, TZiehvorgang::Ziel nimmtAn) : QFrame(parent) {
+    setObjectName(u"Balken"_s);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(balkenKante);
+    setAutoFillBackground(true);
+    faerben(this, QPalette::Window, knopfFlaeche);
+    setToolTip(alsQString(balkenHinweis));
+
+    for (const BalkenLabel& l : balkenLabels) {
+        auto* label = new QLabel(alsQString(l.text), this);
+        label->setObjectName(alsQString(l.name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        faerben(label, QPalette::Window,
+                l.hintergrund == LabelHintergrund::Weiss ? QColor(Qt::white) : hell3D);
+        label->setToolTip(alsQString(balkenHinweis));
+        labels_.push_back({label, labelRechteck(l)});
+    }
+
+    grundTonLabel_ = labels_[grundTonLabelIndex].widget;
+    grundTonLabel_->installEventFilter(this);
+    ziehen_ = new TZiehvorgang(*grundTonLabel_, std::move(nimmtAn));
+    connect(ziehen_, &TZiehvorgang::abgelegt, this, &TBalken::abgelegt);
+    connect(ziehen_, &TZiehvorgang::beendet, this, &TBalken::beendet);
+}
+
+void TBalken::setzen(int oben, const Ansicht& ansicht) {
+    setLineWidth(kantenBreite(balkenKante, ansicht.faktor));
+    setGeometry(ansicht.abbilden(balkenRechteck(oben)));
+    for (const Label& l : labels_) {
+        l.widget->setGeometry(labelImBalken(l.rechteck, oben, ansicht.faktor));
+    }
+}
+
+void TBalken::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
+    if (knopf == Qt::LeftButton) {
+        ziehen_->beginnen(global);
+    }
+}
+
+bool TBalken::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == grundTonLabel_ && event->type() == QEvent::MouseButtonPress) {
+        const auto& maus = static_cast<const QMouseEvent&>(*event);
+        GrundTonLabelMouseDown(maus.button(), maus.globalPosition().toPoint());
+        return maus.button() == Qt::LeftButton;
+    }
+    return QFrame::eventFilter(objekt, event);
+}
+
+} // namespace konzertina
