@@ -4,6 +4,7 @@
 // must show the same as the state, so no change goes unreported.
 
 #include "aufzeichnung.h"
+#include "invariante.h"
 #include "operationen.h"
 #include "tasten.h"
 
@@ -40,38 +41,8 @@ private:
 };
 
 ::testing::AssertionResult zustandStimmig(const Zustand& z) {
-    if (z.balkenOben != balkenStartOben && !istGrundtonPlatz(z.balkenOben)) {
-        return ::testing::AssertionFailure() << "bar at " << z.balkenOben;
-    }
-    for (TTon ton : alleToene) {
-        int instrument = 0;
-        int instrumentLit = 0;
-        int spalteLit = 0;
-        bool spalteImBalken = true;
-        for (int i = 0; i < anzahlMarker; ++i) {
-            const Marker& m = marker(i);
-            if (m.ton != ton || !z.istSichtbar(i)) {
-                instrument += m.ton == ton && m.art == MarkerArt::Instrument;
-                continue;
-            }
-            if (m.art == MarkerArt::Instrument) {
-                ++instrument;
-                ++instrumentLit;
-            } else {
-                ++spalteLit;
-                spalteImBalken = imBalken(m.pos.y, z.balkenOben);
-            }
-        }
-        const bool dunkel = instrumentLit == 0 && spalteLit == 0;
-        const bool an = instrumentLit == instrument && spalteLit == 1 && spalteImBalken;
-        if (!dunkel && !an) {
-            return ::testing::AssertionFailure()
-                   << daten(ton).name << ": " << instrumentLit << " of " << instrument
-                   << " instrument markers lit, " << spalteLit << " column markers lit"
-                   << (spalteImBalken ? "" : ", outside the bar");
-        }
-    }
-    return ::testing::AssertionSuccess();
+    const std::string widerspruch = test::widerspruchIn(z);
+    return widerspruch.empty() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << widerspruch;
 }
 
 class ZufallsFolge : public ::testing::TestWithParam<unsigned> {};

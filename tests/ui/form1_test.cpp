@@ -48,16 +48,9 @@ QImage testbild() {
 Q_DECLARE_METATYPE(Ende)
 Q_DECLARE_METATYPE(Oben)
 
-class Form1Test : public QObject {
+class Form1Test : public konzertina::test::Hauptfenster {
     Q_OBJECT
 
-    std::unique_ptr<TForm2> hilfe;
-    std::unique_ptr<TForm1> form;
-
-    template <class T = QWidget>
-    T* kind(const QString& name) const {
-        return form->findChild<T*>(name);
-    }
     QWidget* balken() const { return kind(QStringLiteral("Balken")); }
     QWidget* grundTonLabel() const { return kind(QStringLiteral("GrundTonLabel")); }
     // Where the bar is shown, back in the frame at zoom 1: the window is larger than the content.
@@ -83,19 +76,9 @@ class Form1Test : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        hilfe = std::make_unique<TForm2>();
-        form = std::make_unique<TForm1>(*hilfe);
-        form->resize(900, 600);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { oeffnen(QSize(900, 600)); }
     void cleanup() {
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
-        form.reset();
-        hilfe.reset();
+        schliessen();
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -5,6 +5,8 @@
 // Small helpers shared by the window tests.
 
 #include "KnopfNeu.h"
+#include "Unit1.h"
+#include "Unit2.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -12,9 +14,44 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
+#include <memory>
 
 namespace konzertina::test {
+
+// The main window with its help window, for test classes to derive from: opened, active, in init(), and
+// closed in cleanup().
+class Hauptfenster : public QObject {
+protected:
+    std::unique_ptr<TForm2> hilfe;
+    std::unique_ptr<TForm1> form;
+
+    // Both windows built, the main window shown at this size (its own where none is given) and active.
+    void oeffnen(QSize groesse = {}) {
+        hilfe = std::make_unique<TForm2>();
+        form = std::make_unique<TForm1>(*hilfe);
+        if (groesse.isValid()) {
+            form->resize(groesse);
+        }
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    // A tooltip still up would outlive its window.
+    void schliessen() {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        form.reset();
+        hilfe.reset();
+    }
+
+    template <class T = QWidget>
+    T* kind(const QString& name) const {
+        return form->findChild<T*>(name);
+    }
+};
 
 // The names of all lit markers of a window.
 inline QStringList leuchtende(const QWidget& fenster) {

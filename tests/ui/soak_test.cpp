@@ -14,7 +14,9 @@
 #include "Unit2.h"
 #include "akkordbalken.h"
 #include "geometrie.h"
+#include "invariante.h"
 #include "programm.h"
+#include "texte.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -312,43 +314,7 @@ private:
 
     // ---- The invariant ----------------------------------------------------------------------------
 
-    QString notenStimmig(const Zustand& z) const {
-        for (TTon ton : alleToene) {
-            int instrument = 0;
-            int instrumentAn = 0;
-            int spalteAn = 0;
-            bool spalteImBalken = true;
-            for (int i = 0; i < anzahlMarker; ++i) {
-                const Marker& m = marker(i);
-                if (m.ton != ton) {
-                    continue;
-                }
-                if (m.art == MarkerArt::Instrument) {
-                    ++instrument;
-                    instrumentAn += z.istSichtbar(i);
-                } else if (z.istSichtbar(i)) {
-                    ++spalteAn;
-                    spalteImBalken = imBalken(m.pos.y, z.balkenOben);
-                }
-            }
-            const bool dunkel = instrumentAn == 0 && spalteAn == 0;
-            const bool an = instrumentAn == instrument && spalteAn == 1 && spalteImBalken;
-            if (!dunkel && !an) {
-                return QStringLiteral("%1: %2 of %3 instrument markers lit, %4 column markers lit%5")
-                    .arg(QString::fromUtf8(daten(ton).name.data(), qsizetype(daten(ton).name.size())))
-                    .arg(instrumentAn)
-                    .arg(instrument)
-                    .arg(spalteAn)
-                    .arg(spalteImBalken ? QString() : QStringLiteral(", outside the bar"));
-            }
-        }
-        return {};
-    }
-
     QString balkenStimmig(const Zustand& z) {
-        if (z.balkenOben != balkenStartOben && !istGrundtonPlatz(z.balkenOben)) {
-            return QStringLiteral("the bar's top is %1, neither the start nor a root").arg(z.balkenOben);
-        }
         balkenVerlassen = balkenVerlassen || z.balkenOben != balkenStartOben;
         if (balkenVerlassen && z.balkenOben == balkenStartOben) {
             return QStringLiteral("the bar went back to its start");
@@ -436,8 +402,8 @@ private:
     // The first thing found wrong after an event; empty when all holds.
     QString pruefen(const Ereignis& e, int schliessAnfragen, bool pixel) {
         const Zustand& z = form1().zustand();
-        for (const QString& fehler :
-             {e.fehler, notenStimmig(z), balkenStimmig(z), widgetsStimmig(z), fensterStimmig()}) {
+        for (const QString& fehler : {e.fehler, QString::fromStdString(test::widerspruchIn(z)),
+                                      balkenStimmig(z), widgetsStimmig(z), fensterStimmig()}) {
             if (!fehler.isEmpty()) {
                 return fehler;
             }
@@ -467,8 +433,7 @@ private Q_SLOTS:
         form1().installEventFilter(&schliessen);
         for (int i = 0; i < anzahlMarker; ++i) {
             const auto name = marker(i).name;
-            knoepfe[std::size_t(i)] =
-                form1().findChild<TKnopfNeu*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+            knoepfe[std::size_t(i)] = form1().findChild<TKnopfNeu*>(alsQString(name));
             QVERIFY(knoepfe[std::size_t(i)]);
         }
         inhalt = form1().widget();

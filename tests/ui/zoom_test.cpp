@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "akkordbalken.h"
+#include "farben.h"
 #include "geometrie.h"
 #include "hilfen.h"
 #include "inhalt.h"
@@ -15,6 +16,7 @@
 #include "knopfliste.h"
 #include "markerbeschriftung.h"
 #include "notenspalte.h"
+#include "texte.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,26 +40,22 @@ namespace {
 // A picture of one colour that no marker, panel or frame has: every other pixel over it is a marker's.
 const QColor bildFarbe(0x20, 0xA0, 0x40);
 
-QString name(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Where every named control of the frame stands at zoom 1, the chord bar at `balkenOben`.
 QMap<QString, QRect> sollRechtecke(int balkenOben) {
     QMap<QString, QRect> soll;
     for (const Steuerplatz& p : hauptfensterPlaetze) {
-        soll.insert(name(p.name), p.rechteck);
+        soll.insert(alsQString(p.name), p.rechteck);
     }
     for (int i = 0; i < anzahlMarker; ++i) {
-        soll.insert(name(marker(i).name), markerRechteck(marker(i)));
+        soll.insert(alsQString(marker(i).name), markerRechteck(marker(i)));
     }
     for (int r = 0; r < anzahlZeilen; ++r) {
-        soll.insert(name(notenSpalte[static_cast<std::size_t>(r)].control), zeilenRechteck(r));
+        soll.insert(alsQString(notenSpalte[static_cast<std::size_t>(r)].control), zeilenRechteck(r));
     }
     const QRect balken = balkenRechteck(balkenOben);
     soll.insert(QStringLiteral("Balken"), balken);
     for (const BalkenLabel& l : balkenLabels) {
-        soll.insert(name(l.name), labelRechteck(l).translated(balken.topLeft()));
+        soll.insert(alsQString(l.name), labelRechteck(l).translated(balken.topLeft()));
     }
     return soll;
 }
@@ -118,16 +116,9 @@ bool istTinte(QRgb p, TFarbe hintergrund) {
 
 } // namespace
 
-class ZoomTest : public QObject {
+class ZoomTest : public konzertina::test::Hauptfenster {
     Q_OBJECT
 
-    std::unique_ptr<TForm2> hilfe;
-    std::unique_ptr<TForm1> form;
-
-    template <class T = QWidget>
-    T* kind(const QString& n) const {
-        return form->findChild<T*>(n);
-    }
     TInhalt* inhalt() const { return form->findChild<TInhalt*>(); }
 
     // The window at this size, once the frame has followed it.
@@ -311,19 +302,8 @@ class ZoomTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        hilfe = std::make_unique<TForm2>();
-        form = std::make_unique<TForm1>(*hilfe);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void cleanup() {
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
-        form.reset();
-        hilfe.reset();
-    }
+    void init() { oeffnen(); }
+    void cleanup() { schliessen(); }
 
     // What the content occupies stands in the middle of the window with equal margins, never closer to
     // an edge than about a hundredth of the window, at the largest zoom that allows: in one direction
@@ -415,7 +395,7 @@ private Q_SLOTS:
         const Marker& quiz = marker(anzahlSpaltenMarker);
         QTest::mouseMove(inhalt(), imRahmen(markerRechteck(quiz).center() + QPointF(0.5, 0.5)));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), name(quiz.hinweis()));
+        QCOMPARE(QToolTip::text(), alsQString(quiz.hinweis()));
     }
 
     // In a grab of the frame, at the device pixels it is shown at, over pictures of one colour: each
@@ -435,7 +415,7 @@ private Q_SLOTS:
         }
         QList<TKnopfNeu*> leuchtend;
         for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-            auto* knopf = kind<TKnopfNeu>(name(marker(i).name));
+            auto* knopf = kind<TKnopfNeu>(alsQString(marker(i).name));
             if (knopf->sehen()) {
                 leuchtend << knopf;
             }
@@ -447,7 +427,7 @@ private Q_SLOTS:
         for (TBild b : alleBilder) {
             const QRectF soll =
                 inPixeln(bildRechteck(b), k).translated(QPointF(form->ansicht().versatz) * (k / faktor));
-            QVERIFY2(fuelltFlaeche(bild, soll), qPrintable(name(daten(b).name)));
+            QVERIFY2(fuelltFlaeche(bild, soll), qPrintable(alsQString(daten(b).name)));
         }
         for (const TKnopfNeu* knopf : std::as_const(leuchtend)) {
             const QString fehler = beschriftungPruefen(bild, *knopf, k);
@@ -501,8 +481,7 @@ private Q_SLOTS:
                 }
             }
             for (const Kreis& kreis : std::as_const(kreise)) {
-                const QColor farbe(rotVon(kreis.knopf->farbe()), gruenVon(kreis.knopf->farbe()),
-                                   blauVon(kreis.knopf->farbe()));
+                const QColor farbe = alsQColor(kreis.knopf->farbe());
                 const double aussen = 12.0 * kreis.einheit;
                 const QRect suche =
                     QRectF(kreis.mitte - QPointF(aussen, aussen), QSizeF(2 * aussen, 2 * aussen))
@@ -557,9 +536,9 @@ private Q_SLOTS:
 
         const QPoint versatz = hilfe->ansicht().versatz;
         for (const Steuerplatz& p : hilfefensterPlaetze) {
-            const QWidget* w = hilfe->findChild<QWidget*>(name(p.name));
+            const QWidget* w = hilfe->findChild<QWidget*>(alsQString(p.name));
             const QString fehler = abweichung(w->geometry().translated(-versatz), p.rechteck, f);
-            QVERIFY2(fehler.isEmpty(), qPrintable(name(p.name) + QStringLiteral(": ") + fehler));
+            QVERIFY2(fehler.isEmpty(), qPrintable(alsQString(p.name) + QStringLiteral(": ") + fehler));
         }
 
         const QSize sicht = hilfe->viewport()->size();
