@@ -12,7 +12,6 @@
 #include "statistik.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -25,6 +24,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using konzertina::TProgramm;
 using konzertina::bench::klicken;
+using konzertina::bench::tasteSenden;
 using konzertina::bench::TMalprotokoll;
 
 constexpr int ereignisse = 1000;
@@ -32,17 +32,12 @@ constexpr double msJeS = 1000.0;
 
 TProgramm* programm = nullptr;
 
-void tasteDruecken(const QString& text, Qt::Key taste, Qt::KeyboardModifiers mods, QEvent::Type art) {
-    QKeyEvent k(art, taste, mods, text);
-    QApplication::sendEvent(QApplication::focusWidget(), &k);
-}
-
 // A typed character: the press does the work; the release is sent after the measured interval.
 void tippen(const QString& text, Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    tasteDruecken(text, taste, mods, QEvent::KeyPress);
+    tasteSenden(QEvent::KeyPress, text, taste, mods);
 }
 void loslassen(const QString& text, Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    tasteDruecken(text, taste, mods, QEvent::KeyRelease);
+    tasteSenden(QEvent::KeyRelease, text, taste, mods);
 }
 
 // Runs `ereignis` once per iteration and times it with the repaint it leaves pending; `danach` runs
@@ -117,9 +112,7 @@ BENCHMARK(Klick_D)->Iterations(ereignisse)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    konzertina::bench::plattformWaehlen();
     QApplication app(argc, argv);
     const auto offen = konzertina::bench::programmOeffnen();
     if (!offen) {

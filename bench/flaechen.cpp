@@ -11,7 +11,6 @@
 #include "programmoffen.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,8 +33,7 @@ void tippen(QChar zeichen) {
     const auto mods = zeichen.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
     for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent k(art, taste, mods, QString(zeichen));
-        QApplication::sendEvent(QApplication::focusWidget(), &k);
+        konzertina::bench::tasteSenden(art, QString(zeichen), taste, mods);
     }
 }
 
@@ -48,9 +46,7 @@ struct Fall {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    konzertina::bench::plattformWaehlen();
     QApplication app(argc, argv);
     const auto programm = konzertina::bench::programmOeffnen();
     if (!programm) {

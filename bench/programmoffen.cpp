@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
 namespace konzertina::bench {
+
+void plattformWaehlen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
 
 std::unique_ptr<TProgramm> programmOeffnen() {
     stilSetzen();
@@ -19,6 +26,11 @@ std::unique_ptr<TProgramm> programmOeffnen() {
     // Whatever the first frames left pending is not part of any measurement.
     QCoreApplication::processEvents();
     return programm;
+}
+
+void tasteSenden(QEvent::Type art, const QString& text, Qt::Key taste, Qt::KeyboardModifiers mods) {
+    QKeyEvent k(art, taste, mods, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &k);
 }
 
 void klicken(QWidget* knopf) {
