@@ -2,9 +2,6 @@
 
 #include "eingebettet.h"
 
-#include <QByteArray>
-#include <QFile>
-
 namespace konzertina {
 
 QString endeBildPfad(TSeite seite) {
@@ -14,15 +11,6 @@ QString endeBildPfad(TSeite seite) {
 
 QString symbolPfad(int kante) {
     return QStringLiteral(":/icon-%1.png").arg(kante);
-}
-
-std::vector<std::uint8_t> eingebetteteDaten(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray inhalt = datei.readAll();
-    return {inhalt.begin(), inhalt.end()};
 }
 
 } // namespace konzertina

@@ -7,8 +7,6 @@
 #include "ton.h"
 
 #include <QString>
-#include <cstdint>
-#include <vector>
 
 namespace konzertina {
 
@@ -17,8 +15,5 @@ QString endeBildPfad(TSeite seite);
 
 // ":/icon-32.png" (the 16-colour window icon), and 48, 64, 128 and 256 for the desktop.
 QString symbolPfad(int kante);
-
-// The bytes of a compiled-in file; empty when the program holds none by that path.
-std::vector<std::uint8_t> eingebetteteDaten(const QString& pfad);
 
 } // namespace konzertina

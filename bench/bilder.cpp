@@ -6,6 +6,7 @@
 #include "bildquelle.h"
 #include "eingebettet.h"
 #include "knopfkarte.h"
+#include "ressourcen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -26,7 +27,7 @@ void BytesLesen(benchmark::State& state) {
     std::vector<std::vector<std::uint8_t>> daten;
     std::size_t gesamt = 0;
     for (TSeite seite : {TSeite::Links, TSeite::Rechts}) {
-        daten.push_back(konzertina::eingebetteteDaten(konzertina::endeBildPfad(seite)));
+        daten.push_back(konzertina::test::endeBildDaten(seite));
         gesamt += daten.back().size();
     }
     std::vector<std::uint8_t> ziel(gesamt);

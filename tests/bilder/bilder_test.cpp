@@ -23,7 +23,7 @@ std::string seitenName(const testing::TestParamInfo<TSeite>& info) {
 
 class EndeBild : public testing::TestWithParam<TSeite> {
 protected:
-    static JpegErgebnis dekodiert(TSeite seite) {
+    static BildErgebnis dekodiert(TSeite seite) {
         const std::vector<std::uint8_t> daten = endeBildDaten(seite);
         return jpegDekodieren(daten, quellGroesse(seite));
     }
@@ -32,7 +32,7 @@ protected:
 TEST_P(EndeBild, DekodiertInSeinerGroesseUndIstBaseline) {
     const std::vector<std::uint8_t> daten = endeBildDaten(GetParam());
     ASSERT_FALSE(daten.empty()) << endeBildPfad(GetParam()).toStdString() << " fehlt in den Ressourcen";
-    const JpegErgebnis e = jpegDekodieren(daten, quellGroesse(GetParam()));
+    const BildErgebnis e = jpegDekodieren(daten, quellGroesse(GetParam()));
     ASSERT_TRUE(e.bild) << e.fehler;
     EXPECT_EQ(e.fehler, "");
     EXPECT_FALSE(e.progressiv);
@@ -42,7 +42,7 @@ TEST_P(EndeBild, DekodiertInSeinerGroesseUndIstBaseline) {
 }
 
 TEST_P(EndeBild, JederMarkerLiegtAufSeinemKnopf) {
-    const JpegErgebnis e = dekodiert(GetParam());
+    const BildErgebnis e = dekodiert(GetParam());
     ASSERT_TRUE(e.bild) << e.fehler;
     EXPECT_EQ(markerNebenKnopf(*e.bild, GetParam()), std::vector<std::string_view>{});
 }
@@ -50,7 +50,7 @@ TEST_P(EndeBild, JederMarkerLiegtAufSeinemKnopf) {
 // Neighbouring buttons stand as close as 20 pixels; between them the plate must show, or two buttons
 // would read as one.
 TEST_P(EndeBild, NachbarknoepfeFliessenNichtIneinander) {
-    const JpegErgebnis e = dekodiert(GetParam());
+    const BildErgebnis e = dekodiert(GetParam());
     ASSERT_TRUE(e.bild) << e.fehler;
     const auto mitten = knopfMittenAufBild(GetParam());
     int paare = 0;

@@ -29,7 +29,7 @@ std::vector<std::uint8_t> linkesBild() {
     return endeBildDaten(TSeite::Links);
 }
 
-void erwarteFehler(const JpegErgebnis& e) {
+void erwarteFehler(const BildErgebnis& e) {
     EXPECT_FALSE(e.bild);
     EXPECT_FALSE(e.fehler.empty());
 }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Dekoder, FalscheGroesseNenntBeideGroessen) {
     // The right-hand end's picture where the left-hand end's size is expected.
-    const JpegErgebnis e = jpegDekodieren(endeBildDaten(TSeite::Rechts), quellGroesse(TSeite::Links));
+    const BildErgebnis e = jpegDekodieren(endeBildDaten(TSeite::Rechts), quellGroesse(TSeite::Links));
     erwarteFehler(e);
     EXPECT_NE(e.fehler.find("552 x 538"), std::string::npos) << e.fehler;
     EXPECT_NE(e.fehler.find("556 x 511"), std::string::npos) << e.fehler;
@@ -108,7 +108,7 @@ TEST(Dekoder, UebersteheBeschaedigteBilder) {
         if (runde % 3 == 0) {
             d.resize(zufall() % d.size());
         }
-        const JpegErgebnis e = jpegDekodieren(d, quellGroesse(TSeite::Links), Groesse{100, 100});
+        const BildErgebnis e = jpegDekodieren(d, quellGroesse(TSeite::Links), Groesse{100, 100});
         EXPECT_NE(static_cast<bool>(e.bild), !e.fehler.empty()) << "Runde " << runde;
         if (e.bild) {
             EXPECT_EQ(e.bild->rgb.size(),
@@ -123,7 +123,7 @@ TEST(Dekoder, ErkenntProgressiveDateien) {
     for (bool progressiv : {false, true}) {
         const bilder::JpegDatei jpeg = bilder::jpegKodieren(bild, 90, progressiv);
         ASSERT_FALSE(jpeg.daten.empty()) << jpeg.fehler;
-        const JpegErgebnis e = jpegDekodieren(jpeg.daten, {64, 48});
+        const BildErgebnis e = jpegDekodieren(jpeg.daten, {64, 48});
         ASSERT_TRUE(e.bild) << e.fehler;
         EXPECT_EQ(e.progressiv, progressiv);
         // The middle pixel keeps its colour, give or take the compression.
@@ -140,7 +140,7 @@ TEST(DekoderInFremdeZeilen, GleichesBildMitZeilenabstand) {
     const std::vector<std::uint8_t> daten = endeBildDaten(TSeite::Rechts);
     const Groesse voll = quellGroesse(TSeite::Rechts);
     const Groesse gezeigt{250, 250};
-    const JpegErgebnis vergleich = jpegDekodieren(daten, voll, gezeigt);
+    const BildErgebnis vergleich = jpegDekodieren(daten, voll, gezeigt);
     ASSERT_TRUE(vergleich.bild) << vergleich.fehler;
     const Groesse g = vergleich.bild->groesse;
     const auto zeile = static_cast<std::size_t>(g.breite) * 3;
@@ -154,7 +154,6 @@ TEST(DekoderInFremdeZeilen, GleichesBildMitZeilenabstand) {
         return Zielpuffer{puffer.data(), zeile + polster};
     });
     ASSERT_TRUE(e.fehler.empty()) << e.fehler;
-    EXPECT_FALSE(e.bild);
     EXPECT_EQ(gemeldet, g);
     for (int y = 0; y < g.hoehe; ++y) {
         const auto* unsere = puffer.data() + static_cast<std::size_t>(y) * (zeile + polster);
@@ -175,7 +174,6 @@ TEST(DekoderInFremdeZeilen, AbgelehnterPufferIstEinFehler) {
         const JpegErgebnis e =
             jpegDekodierenIn(daten, voll, std::nullopt, [ziel](Groesse /*dekodiert*/) { return ziel; });
         EXPECT_FALSE(e.fehler.empty());
-        EXPECT_FALSE(e.bild);
     }
 }
 
@@ -191,7 +189,7 @@ class SkalierteDekodierung : public testing::TestWithParam<Skalierung> {};
 // libjpeg-turbo scales by n/8; a scaled side is rounded up.
 TEST_P(SkalierteDekodierung, NimmtDenKleinstenAusreichendenFaktor) {
     const Skalierung& fall = GetParam();
-    const JpegErgebnis e =
+    const BildErgebnis e =
         jpegDekodieren(endeBildDaten(fall.seite), quellGroesse(fall.seite), fall.mindestens);
     ASSERT_TRUE(e.bild) << e.fehler;
     EXPECT_EQ(e.bild->groesse, fall.ergebnis);

@@ -6,7 +6,7 @@
 // to the square, each square pixel showing the picture pixel under its centre.
 
 #include "bildgeometrie.h"
-#include "jpegdekoder.h"
+#include "ressourcen.h"
 
 #include <string_view>
 #include <vector>

@@ -18,4 +18,20 @@ RohBild alsRohBild(const QImage& bild) {
     return roh;
 }
 
+BildErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
+                            std::optional<Groesse> mindestens) {
+    RohBild bild;
+    BildErgebnis e;
+    static_cast<JpegErgebnis&>(e) = jpegDekodierenIn(daten, erwartet, mindestens, [&bild](Groesse dekodiert) {
+        bild.groesse = dekodiert;
+        const auto zeile = static_cast<std::size_t>(dekodiert.breite) * 3;
+        bild.rgb.resize(zeile * static_cast<std::size_t>(dekodiert.hoehe));
+        return Zielpuffer{bild.rgb.data(), zeile};
+    });
+    if (e.fehler.empty()) {
+        e.bild = std::move(bild);
+    }
+    return e;
+}
+
 } // namespace konzertina::test

@@ -164,19 +164,4 @@ JpegErgebnis jpegDekodierenIn(std::span<const std::uint8_t> daten, Groesse erwar
     return e;
 }
 
-JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
-                            std::optional<Groesse> mindestens) {
-    RohBild bild;
-    JpegErgebnis e = jpegDekodierenIn(daten, erwartet, mindestens, [&bild](Groesse dekodiert) {
-        bild.groesse = dekodiert;
-        const auto zeile = static_cast<std::size_t>(dekodiert.breite) * 3;
-        bild.rgb.resize(zeile * static_cast<std::size_t>(dekodiert.hoehe));
-        return Zielpuffer{bild.rgb.data(), zeile};
-    });
-    if (e.fehler.empty()) {
-        e.bild = std::move(bild);
-    }
-    return e;
-}
-
 } // namespace konzertina

@@ -3,7 +3,9 @@
 #pragma once
 
 // Decodes the instrument's pictures with libjpeg-turbo. Never exits or throws on bad input: every failure
-// comes back as a readable message.
+// comes back as a readable message. TurboJPEG directly rather than Qt's JPEG reader: it decodes at a
+// reduced scale straight into the image's rows, refuses damaged data that Qt would show half grey, and
+// needs no image-format plugin at start-up.
 
 #include "knopfkarte.h"
 
@@ -13,19 +15,12 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace konzertina {
 
-struct RohBild {
-    Groesse groesse{0, 0};
-    std::vector<std::uint8_t> rgb; // 3 bytes a pixel, rows top to bottom, no padding
-};
-
 struct JpegErgebnis {
-    std::optional<RohBild> bild; // empty on failure
-    std::string fehler;          // why it failed; empty on success
-    bool progressiv = false;     // the file was progressive rather than baseline
+    std::string fehler;      // why it failed; empty on success
+    bool progressiv = false; // the file was progressive rather than baseline
 };
 
 // Where decoded rows go: the start of the first row and the bytes from one row to the next, at least three
@@ -37,15 +32,11 @@ struct Zielpuffer {
 // Called once with the decoded size, before any row is written.
 using PufferAnlegen = std::function<Zielpuffer(Groesse decodiert)>;
 
-// Decodes `daten`, whose full size must be `erwartet`. With `mindestens` set, decodes at the smallest of
-// libjpeg-turbo's scaling factors that is still at least that large in both directions (cheaper when the
-// picture is shown small), but never above full size; otherwise at full size. Damaged data (truncated,
-// corrupt, not a JPEG) is a failure even where libjpeg would only warn.
-JpegErgebnis jpegDekodieren(std::span<const std::uint8_t> daten, Groesse erwartet,
-                            std::optional<Groesse> mindestens = std::nullopt);
-
-// The same into memory of the caller's, such as an image's own rows, with no copy; `bild` of the result
-// stays empty.
+// Decodes `daten`, whose full size must be `erwartet`, into memory of the caller's, such as an image's own
+// rows, with no copy. With `mindestens` set, decodes at the smallest of libjpeg-turbo's scaling factors
+// that is still at least that large in both directions (cheaper when the picture is shown small), but
+// never above full size; otherwise at full size. Damaged data (truncated, corrupt, not a JPEG) is a
+// failure even where libjpeg would only warn.
 JpegErgebnis jpegDekodierenIn(std::span<const std::uint8_t> daten, Groesse erwartet,
                               std::optional<Groesse> mindestens, const PufferAnlegen& anlegen);
 
