@@ -142,8 +142,8 @@ void TForm1::notenSpalteAnlegen() {
 
 void TForm1::balkenAnlegen() {
     balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global).has_value(); });
-    connect(balken_, &TBalken::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
-    connect(balken_, &TBalken::beendet, this, &TForm1::GrundTonLabelEndDrag);
+    connect(&balken_->ziehvorgang(), &TZiehvorgang::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
+    connect(&balken_->ziehvorgang(), &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
 }
 
 void TForm1::panelsAnlegen() {

@@ -42,8 +42,6 @@ TBalken::TBalken(QWidget* parent, TZiehvorgang::Ziel nimmtAn) : QFrame(parent) {
     grundTonLabel_ = labels_[grundTonLabelIndex].widget;
     grundTonLabel_->installEventFilter(this);
     ziehen_ = new TZiehvorgang(*grundTonLabel_, std::move(nimmtAn));
-    connect(ziehen_, &TZiehvorgang::abgelegt, this, &TBalken::abgelegt);
-    connect(ziehen_, &TZiehvorgang::beendet, this, &TBalken::beendet);
 }
 
 void TBalken::setzen(int oben, const Ansicht& ansicht) {

@@ -10,7 +10,6 @@
 #include "ziehvorgang.h"
 
 #include <QFrame>
-#include <QPoint>
 #include <vector>
 
 class QLabel;
@@ -27,11 +26,8 @@ public:
     // Stands at this top of the content frame as the view shows it: the bar, its labels, its bevel.
     void setzen(int oben, const Ansicht& ansicht);
 
-Q_SIGNALS:
-    // The root label dropped where a root accepts it; `beendet` follows.
-    void abgelegt(QPoint global);
-    // Every end of a drag of the root label.
-    void beendet();
+    // The drag of the root label, whose drop and end the owner answers.
+    TZiehvorgang& ziehvorgang() const { return *ziehen_; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
