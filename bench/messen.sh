@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program with optimisation and runs every benchmark: start-up and peak memory against a bare
-# Qt window, response to keys and clicks, repainted areas, and picture decoding. The start-up comparison
-# starts an X server of its own; the others share one started here.
+# Builds the program with optimisation (preset bench, into build-bench/) and runs every benchmark: start-up
+# and peak memory against a bare Qt window, response to keys and clicks, repainted areas, and picture
+# decoding. The start-up comparison starts an X server of its own; the others share one started here.
 # Usage: bench/messen.sh [runs of each program in the start-up comparison]   (default: 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +11,8 @@ konzertina_pakete_installieren
 
 ordner=build-bench
 laeufe="${1:-20}"
-cmake -S . -B "$ordner" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$ordner" -j "$(nproc)" --target bench_start bench_antwort bench_flaechen bench_bilder
+cmake --preset bench > /dev/null
+cmake --build --preset bench -j "$(nproc)"
 
 # Qt warns on every start without a runtime folder.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

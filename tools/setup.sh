@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by start.sh and test.sh: installs the Debian packages the build and the tests need, then
-# configures and builds the project. Source it; do not run it.
+# Shared by start.sh and test.sh: installs the Debian packages the build, the tests, the benchmarks and the
+# CI checks need, then configures and builds the project. Source it; do not run it.
 
 konzertina_pakete=(
     cmake g++ make pkg-config
@@ -12,6 +12,7 @@ konzertina_pakete=(
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian
+    clang-format
 )
 
 konzertina_pakete_installieren() {
@@ -34,13 +35,9 @@ konzertina_pakete_installieren() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
-# konzertina_bauen PRESET: configures and builds into the preset's folder.
+# konzertina_bauen PRESET: configures and builds into the preset's folder (CMakePresets.json).
 konzertina_bauen() {
     local preset="$1"
-    local werror=OFF
-    if [ "${CI:-}" = "true" ]; then
-        werror=ON
-    fi
-    cmake --preset "$preset" -DKONZERTINA_WERROR="$werror"
+    cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$(nproc)"
 }
