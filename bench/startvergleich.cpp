@@ -7,7 +7,9 @@
 //
 // Usage: bench_start [runs of each program]
 
+#include "arbeitsordner.h"
 #include "statistik.h"
+#include "xvfb.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,11 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,10 +34,14 @@ extern char** environ;
 namespace {
 
 using konzertina::bench::median;
+using konzertina::desktop::ArbeitsOrdner;
+using konzertina::desktop::Xvfb;
 
+// The screen of the X server that both programs share: the work area their windows fill.
+constexpr int bildschirmBreite = 1280;
+constexpr int bildschirmHoehe = 800;
 constexpr int standardLaeufe = 20;
 constexpr int aufwaermLaeufe = 2;
-constexpr int xvfbWarteMs = 10'000;
 constexpr int laufWarteMs = 30'000;
 constexpr long long nsJeSekunde = 1'000'000'000;
 constexpr long long nsJeMillisekunde = 1'000'000;
@@ -41,7 +49,6 @@ constexpr double nsJeMs = 1e6;
 constexpr double kibJeMib = 1024.0;
 constexpr double zielVerhaeltnis = 1.10;
 constexpr double zielMehrMib = 6.0;
-const char* const bildschirm = "1280x800x24";
 
 long long monotonNs() {
     timespec t{};
@@ -49,13 +56,8 @@ long long monotonNs() {
     return static_cast<long long>(t.tv_sec) * nsJeSekunde + t.tv_nsec;
 }
 
-[[noreturn]] void abbruch(const std::string& text) {
-    std::fprintf(stderr, "bench_start: %s\n", text.c_str());
-    std::exit(1);
-}
-
 // Reads what a child writes to `fd` until it closes it; nullopt when that takes longer than `ms`.
-std::optional<std::string> allesLesen(int fd, int ms, bool bisZeilenende = false) {
+std::optional<std::string> allesLesen(int fd, int ms) {
     std::string text;
     const long long ende = monotonNs() + static_cast<long long>(ms) * nsJeMillisekunde;
     while (true) {
@@ -80,59 +82,8 @@ std::optional<std::string> allesLesen(int fd, int ms, bool bisZeilenende = false
             return text;
         }
         text.append(puffer, static_cast<std::size_t>(n));
-        if (bisZeilenende && text.find('\n') != std::string::npos) {
-            return text;
-        }
     }
 }
-
-// One X server for the whole comparison, on a display number it picks itself.
-class TXvfb {
-public:
-    TXvfb() {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            abbruch("pipe2");
-        }
-        fcntl(fds[1], F_SETFD, 0); // only the write end goes to the server
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args{"Xvfb", "-displayfd", fd,          "-screen",
-                                      "0",    bildschirm,   "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        // Its notes on standard error are no part of the measurement.
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int fehler = posix_spawnp(&pid_, "Xvfb", &aktionen, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&aktionen);
-        if (fehler != 0) {
-            abbruch("Xvfb startet nicht (Paket xvfb)");
-        }
-        close(fds[1]);
-        const auto antwort = allesLesen(fds[0], xvfbWarteMs, true);
-        close(fds[0]);
-        if (!antwort || antwort->empty()) {
-            abbruch("Xvfb nennt keine Anzeige");
-        }
-        anzeige_ = std::stoi(*antwort);
-    }
-    ~TXvfb() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    TXvfb(const TXvfb&) = delete;
-    TXvfb& operator=(const TXvfb&) = delete;
-
-    int anzeige() const { return anzeige_; }
-
-private:
-    pid_t pid_ = 0;
-    int anzeige_ = 0;
-};
 
 struct Lauf {
     double ms = 0;        // spawn to the end of the main window's first frame
@@ -143,7 +94,7 @@ struct Lauf {
 
 // The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin,
 // with a runtime folder of their own where we have none (Qt warns on every start without one).
-std::vector<std::string> umgebung(int anzeige, const std::string& laufzeitOrdner) {
+std::vector<std::string> umgebung(const std::string& anzeige, const std::string& laufzeitOrdner) {
     std::vector<std::string> u;
     bool mitLaufzeitOrdner = false;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -154,7 +105,7 @@ std::vector<std::string> umgebung(int anzeige, const std::string& laufzeitOrdner
             mitLaufzeitOrdner = mitLaufzeitOrdner || eintrag.rfind("XDG_RUNTIME_DIR=", 0) == 0;
         }
     }
-    u.push_back("DISPLAY=:" + std::to_string(anzeige));
+    u.push_back("DISPLAY=" + anzeige);
     u.emplace_back("QT_QPA_PLATFORM=xcb");
     if (!mitLaufzeitOrdner) {
         u.push_back("XDG_RUNTIME_DIR=" + laufzeitOrdner);
@@ -181,7 +132,7 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        abbruch("pipe2");
+        throw std::runtime_error("pipe2");
     }
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
@@ -193,7 +144,7 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
     posix_spawn_file_actions_destroy(&aktionen);
     close(fds[1]);
     if (fehler != 0) {
-        abbruch(std::string("startet nicht: ") + programm);
+        throw std::runtime_error(std::string("startet nicht: ") + programm);
     }
     const auto ausgabe = allesLesen(fds[0], laufWarteMs);
     close(fds[0]);
@@ -208,24 +159,18 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
     for (std::size_t i = 0; i < std::size(schluessel); ++i) {
         werte[i] = ausgabe ? wertNach(*ausgabe, schluessel[i]) : -1;
         if (werte[i] < 0) {
-            abbruch(std::string("kein erstes Bild gemeldet von ") + programm);
+            throw std::runtime_error(std::string("kein erstes Bild gemeldet von ") + programm);
         }
     }
     return {static_cast<double>(werte[0] - start) / nsJeMs, static_cast<double>(werte[1]) / kibJeMib,
             static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : standardLaeufe;
-    const TXvfb xvfb;
-    char vorlage[] = "/tmp/konzertina-bench-XXXXXX";
-    const char* const laufzeitOrdner = mkdtemp(vorlage);
-    if (laufzeitOrdner == nullptr) {
-        abbruch("mkdtemp");
-    }
-    std::vector<std::string> u = umgebung(xvfb.anzeige(), laufzeitOrdner);
+void vergleichen(int laeufe) {
+    // The server's log and the measured programs' runtime folder.
+    const ArbeitsOrdner ordner;
+    const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
+    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string());
     const char* const nackt = KONZERTINA_BENCH_NACKT;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
 
@@ -236,8 +181,8 @@ int main(int argc, char* argv[]) {
     }
 
     std::printf(
-        "Start bis zum ersten Bild des Hauptfensters, %d Läufe je Programm abwechselnd, Xvfb :%d %s\n",
-        laeufe, xvfb.anzeige(), bildschirm);
+        "Start bis zum ersten Bild des Hauptfensters, %d Läufe je Programm abwechselnd, Xvfb %s %dx%d\n",
+        laeufe, xvfb.anzeige().c_str(), bildschirmBreite, bildschirmHoehe);
     std::printf("%4s %9s %14s %10s %16s %10s %15s\n", "lauf", "nackt_ms", "konzertina_ms", "verhältnis",
                 "beide_fenster_ms", "nackt_mib", "konzertina_mib");
     std::vector<double> nacktMs, programmMs, programmAlleMs, verhaeltnisse;
@@ -263,7 +208,6 @@ int main(int argc, char* argv[]) {
         std::printf("%4d %9.1f %14.1f %10.3f %16.1f %10.1f %15.1f\n", i + 1, a.ms, b.ms, b.ms / a.ms,
                     b.alleMs, a.mib, b.mib);
     }
-    rmdir(laufzeitOrdner);
 
     const double mNackt = median(nacktMs);
     const double mProgramm = median(programmMs);
@@ -277,5 +221,18 @@ int main(int argc, char* argv[]) {
         "(Ziel <= %.1f); beim ersten Bild des Hauptfensters %.1f MiB\n",
         median(nacktMib), median(programmMib), median(programmMib) - median(nacktMib), zielMehrMib,
         median(programmMibErstes));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : standardLaeufe;
+    try {
+        vergleichen(laeufe);
+    } catch (const std::exception& fehler) {
+        // Reported once the X server and the scratch folder are gone.
+        std::fprintf(stderr, "bench_start: %s\n", fehler.what());
+        return 1;
+    }
     return 0;
 }

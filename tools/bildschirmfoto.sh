@@ -2,29 +2,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshot: the built program on a virtual X server of its own, showing the D major
 # chord (the bar on the root D, then D, F sharp and A switched on), cropped to the content with a margin of
-# the window's colour. Builds nothing.
+# the window's colour. Builds and installs nothing.
 # Usage: tools/bildschirmfoto.sh PROGRAMM [AUSGABE]
 #   PROGRAMM  the built executable, e.g. build/ui/konzertina
 #   AUSGABE   the PNG to write (default: assets/bildschirmfoto.png)
-# Needs Xvfb, xdotool and ImageMagick (tools/setup.sh installs them).
+# Needs Xvfb, xvfb-run, xdotool and ImageMagick (tools/test.sh installs them).
 set -euo pipefail
 
-cd "$(dirname "$0")/.."
+skript="$(realpath "$0")"
+cd "$(dirname "$skript")/.."
 programm="${1:?Aufruf: tools/bildschirmfoto.sh PROGRAMM [AUSGABE]}"
 ausgabe="${2:-assets/bildschirmfoto.png}"
+
+# Everything after this needs the X server: the script runs itself again on one of its own, handing on the
+# folder for screenshots and logs that this first run removes at the end.
+if [ -z "${KONZERTINA_BILDSCHIRMFOTO_ORDNER:-}" ]; then
+    . tools/setup.sh
+    . tools/xvfb.sh
+    konzertina_pakete_verlangen bildschirmfoto
+    arbeit="$(mktemp -d)"
+    trap 'rm -rf "$arbeit"' EXIT
+    KONZERTINA_BILDSCHIRMFOTO_ORDNER="$arbeit" konzertina_auf_xvfb "$arbeit" 1280x1024 "$skript" "$@"
+    exit 0
+fi
+arbeit="$KONZERTINA_BILDSCHIRMFOTO_ORDNER"
+
 hauptfenster='Töne auf der Deutschen Konzertina'
 akkord='Dd#a'  # root D, then the notes of D major
 rand=12        # margin around the content, in pixels
 frist=60       # seconds any one step may take
 
-arbeit="$(mktemp -d)"
-xvfb_pid=""
 programm_pid=""
 aufraeumen() {
     [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 
@@ -41,12 +52,6 @@ bis() {
         sleep 0.2
     done
 }
-
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
-xvfb_pid=$!
-bis "Xvfb to start" grep -q . "$arbeit/anzeige"
-export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
 
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit" "$programm" >"$arbeit/konzertina.log" 2>&1 &
 programm_pid=$!

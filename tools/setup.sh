@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by start.sh and test.sh: installs the Debian packages the build and the tests need, then
-# configures and builds the project. Source it; do not run it.
+# Shared by start.sh and test.sh: installs the Debian packages the build, the tests, the benchmarks and the
+# CI checks need, then configures and builds the project. The scripts that only use what it installs
+# (bench/messen.sh, tools/bildschirmfoto.sh) check for it here. Source it; do not run it.
 
 konzertina_pakete=(
     cmake g++ make pkg-config
@@ -8,20 +9,38 @@ konzertina_pakete=(
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
-    xvfb xdotool x11-utils imagemagick libx11-dev openbox
+    xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian
+    clang-format
 )
 
-konzertina_pakete_installieren() {
-    local fehlend=()
+# Prints the packages of the list above that are not installed, one a line.
+konzertina_pakete_fehlend() {
     local p
     for p in "${konzertina_pakete[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            fehlend+=("$p")
+            echo "$p"
         fi
     done
+}
+
+# konzertina_pakete_verlangen NAME: for the scripts that install nothing themselves; fails, naming what is
+# missing and where it comes from, unless every package of the list is installed.
+konzertina_pakete_verlangen() {
+    local -a fehlend
+    mapfile -t fehlend < <(konzertina_pakete_fehlend)
+    if [ "${#fehlend[@]}" -gt 0 ]; then
+        echo "$1: missing packages: ${fehlend[*]}" >&2
+        echo "$1: tools/test.sh installs them (the list is in tools/setup.sh)" >&2
+        return 1
+    fi
+}
+
+konzertina_pakete_installieren() {
+    local -a fehlend
+    mapfile -t fehlend < <(konzertina_pakete_fehlend)
     if [ "${#fehlend[@]}" -eq 0 ]; then
         return 0
     fi
@@ -34,13 +53,9 @@ konzertina_pakete_installieren() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
-# konzertina_bauen PRESET: configures and builds into the preset's folder.
+# konzertina_bauen PRESET: configures and builds into the preset's folder (CMakePresets.json).
 konzertina_bauen() {
     local preset="$1"
-    local werror=OFF
-    if [ "${CI:-}" = "true" ]; then
-        werror=ON
-    fi
-    cmake --preset "$preset" -DKONZERTINA_WERROR="$werror"
+    cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$(nproc)"
 }

@@ -57,22 +57,6 @@ std::string lsanOptionen() {
 
 } // namespace
 
-ArbeitsOrdner::ArbeitsOrdner() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string muster = (std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / "konzertina-desktop-XXXXXX");
-    if (!::mkdtemp(muster.data())) {
-        throw std::runtime_error("mkdtemp failed for " + muster);
-    }
-    pfad_ = muster;
-}
-
-ArbeitsOrdner::~ArbeitsOrdner() {
-    if (!behalten_) {
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad_, fehler);
-    }
-}
-
 Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm)
     : ordner_(ordner) {
     x_ = std::make_unique<XServer>(schirm.groesse, ordner.pfad() / "xvfb.log");

@@ -6,6 +6,7 @@
 // characters, clicks, drags and hovering through xdotool, results read from screenshots. Everything it
 // starts stops when it goes out of scope.
 
+#include "arbeitsordner.h"
 #include "bildschirm.h"
 #include "prozess.h"
 #include "xserver.h"
@@ -22,22 +23,6 @@ namespace konzertina::desktop {
 // The windows as a person tells them apart: by their titles.
 inline constexpr const char* hauptfensterTitel = "Töne auf der Deutschen Konzertina";
 inline constexpr const char* hilfeTitel = "Gebrauchsanleitung";
-
-// A fresh folder for screenshots and logs; removed at the end unless asked to keep it.
-class ArbeitsOrdner final {
-public:
-    ArbeitsOrdner();
-    ~ArbeitsOrdner();
-    ArbeitsOrdner(const ArbeitsOrdner&) = delete;
-    ArbeitsOrdner& operator=(const ArbeitsOrdner&) = delete;
-
-    const std::filesystem::path& pfad() const { return pfad_; }
-    void behalten() { behalten_ = true; }
-
-private:
-    std::filesystem::path pfad_;
-    bool behalten_ = false;
-};
 
 // The virtual screen the program runs on.
 struct Schirm {

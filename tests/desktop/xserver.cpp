@@ -6,21 +6,16 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <poll.h>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 namespace konzertina::desktop {
 
 namespace {
 
-// Xvfb is ready when it has written its display number, the window manager when it has announced itself
-// on the root window; on a loaded machine either can take a while.
+// The window manager is ready when it has announced itself on the root window; on a loaded machine that
+// can take a while.
 constexpr Dauer startFrist{30000};
 constexpr Dauer nachsehen{50};
 // How deep below a top-level window the program's own window may lie: a window manager's frame holds it
@@ -30,34 +25,6 @@ constexpr int rahmenTiefe = 3;
 // A window may vanish between listing and asking about it; that is no error for the test.
 int fehlerUebergehen(Display*, XErrorEvent*) {
     return 0;
-}
-
-std::string anzeigeNummerLesen(int lesen, const Prozess& xvfb) {
-    std::string gelesen;
-    const auto bis = std::chrono::steady_clock::now() + startFrist;
-    while (gelesen.find('\n') == std::string::npos) {
-        const auto rest = std::chrono::duration_cast<Dauer>(bis - std::chrono::steady_clock::now());
-        if (rest.count() <= 0) {
-            throw std::runtime_error("Xvfb (pid " + std::to_string(xvfb.pid()) +
-                                     ") wrote no display number within " +
-                                     std::to_string(startFrist.count()) + " ms");
-        }
-        pollfd p{lesen, POLLIN, 0};
-        const int bereit = ::poll(&p, 1, static_cast<int>(rest.count()));
-        if (bereit < 0 && errno == EINTR) {
-            continue;
-        }
-        char puffer[32];
-        const ssize_t n = bereit > 0 ? ::read(lesen, puffer, sizeof puffer) : 0;
-        if (n <= 0 && bereit > 0) {
-            throw std::runtime_error("Xvfb ended before it told its display number");
-        }
-        gelesen.append(puffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    }
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal + std::string at -O2 and above.
-    std::string anzeige(":");
-    anzeige.append(gelesen, 0, gelesen.find('\n'));
-    return anzeige;
 }
 
 std::string titelVon(Display* d, Window w) {
@@ -140,37 +107,12 @@ Window klientIn(Display* d, Window w, Atom wmState, int tiefe) {
 
 } // namespace
 
-XServer::XServer(QSize bildschirm, const std::filesystem::path& protokoll) {
-    int rohr[2];
-    if (::pipe2(rohr, O_CLOEXEC) != 0) {
-        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-    }
-    const std::string groesse =
-        std::to_string(bildschirm.width()) + "x" + std::to_string(bildschirm.height()) + "x24";
-    try {
-        xvfb_ = std::make_unique<Prozess>(Start{
-            {"Xvfb", "-displayfd", std::to_string(rohr[1]), "-screen", "0", groesse, "-nolisten", "tcp"},
-            {},
-            protokoll,
-            rohr[1]});
-    } catch (...) {
-        ::close(rohr[0]);
-        ::close(rohr[1]);
-        throw;
-    }
-    ::close(rohr[1]);
-    try {
-        anzeige_ = anzeigeNummerLesen(rohr[0], *xvfb_);
-    } catch (...) {
-        ::close(rohr[0]);
-        throw;
-    }
-    ::close(rohr[0]);
-
+XServer::XServer(QSize bildschirm, const std::filesystem::path& protokoll)
+    : xvfb_(bildschirm.width(), bildschirm.height(), protokoll) {
     XSetErrorHandler(fehlerUebergehen);
-    verbindung_ = XOpenDisplay(anzeige_.c_str());
+    verbindung_ = XOpenDisplay(anzeige().c_str());
     if (!verbindung_) {
-        throw std::runtime_error("cannot connect to the new X server " + anzeige_);
+        throw std::runtime_error("cannot connect to the new X server " + anzeige());
     }
 }
 
@@ -188,7 +130,7 @@ void XServer::fensterManagerStarten(const std::filesystem::path& ordner) {
     const std::filesystem::path protokoll = ordner / "openbox.log";
     fensterManager_ = std::make_unique<Prozess>(Start{
         {"openbox", "--sm-disable"},
-        {"DISPLAY=" + anzeige_, "XDG_CONFIG_HOME=" + ordner.string(), "XDG_CACHE_HOME=" + ordner.string()},
+        {"DISPLAY=" + anzeige(), "XDG_CONFIG_HOME=" + ordner.string(), "XDG_CACHE_HOME=" + ordner.string()},
         protokoll});
     const auto bis = std::chrono::steady_clock::now() + startFrist;
     while (!fensterManagerDa()) {

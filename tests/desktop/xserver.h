@@ -8,6 +8,7 @@
 // and a close request as a window manager's close box sends it.
 
 #include "prozess.h"
+#include "xvfb.h"
 
 #include <QRect>
 #include <filesystem>
@@ -41,7 +42,7 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     // ":N", for DISPLAY.
-    const std::string& anzeige() const { return anzeige_; }
+    const std::string& anzeige() const { return xvfb_.anzeige(); }
 
     // Starts openbox on the server and returns once it manages the screen: frames, stacking, focus,
     // minimising and maximising as on a desktop. It runs until the server ends. Its configuration is the
@@ -71,8 +72,7 @@ public:
 private:
     bool fensterManagerDa() const;
 
-    std::unique_ptr<Prozess> xvfb_;
-    std::string anzeige_;
+    Xvfb xvfb_;
     _XDisplay* verbindung_ = nullptr;
     // Declared after the server, so that it ends first.
     std::unique_ptr<Prozess> fensterManager_;
