@@ -33,13 +33,16 @@ QIcon programmSymbol() {
 
 // Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
 // the user un-maximises them. Where no window manager runs, nothing would maximise them, so they take the
-// work area themselves.
-void maximiertOeffnen(QWidget& fenster, const QRect& normal, bool verwaltet) {
+// work area themselves; then their final size is known now, and they are laid out for it at once, which
+// starts preparing the pictures while the rest is built. Under a window manager the size comes with the
+// maximising.
+void maximiertOeffnen(TZoomFenster& fenster, const QRect& normal, bool verwaltet) {
     if (verwaltet) {
         fenster.resize(normal.size());
         fenster.move(normal.topLeft());
     } else {
         fenster.setGeometry(fenster.screen()->availableGeometry());
+        fenster.anGroesseAnpassen();
     }
     fenster.setWindowState(Qt::WindowMaximized);
 }
