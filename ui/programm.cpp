@@ -50,23 +50,27 @@ void maximiertOeffnen(TZoomFenster& fenster, const QRect& normal, bool verwaltet
 } // namespace
 
 TProgramm::TProgramm() {
-    const QIcon symbol = programmSymbol();
-    Form1.setWindowIcon(symbol);
-    Form2.setWindowIcon(symbol);
     const bool verwaltet = fensterverwalterLaeuft();
     maximiertOeffnen(Form1, hauptfensterNormal, verwaltet);
     maximiertOeffnen(Form2, hilfefensterNormal, verwaltet);
 }
 
 // The help window opens first, behind the main window, but paints only once the main window's first frame
-// is on the screen: the window the user looks at comes first.
+// is on the screen: the window the user looks at comes first. The window icon follows then too: it shows
+// only in the window manager's decoration and switchers, and reading it is the first use of Qt's image
+// reader, which looks through the image-format plugins.
 void TProgramm::starten() {
     Form2.setUpdatesEnabled(false);
     Form2.show();
     Form1.show();
     Form1.raise();
     Form1.activateWindow();
-    hilfeMalen_ = std::make_unique<TNachErstemBild>(Form1, [this] { Form2.setUpdatesEnabled(true); });
+    nachErstemBild_ = std::make_unique<TNachErstemBild>(Form1, [this] {
+        Form2.setUpdatesEnabled(true);
+        const QIcon symbol = programmSymbol();
+        Form1.setWindowIcon(symbol);
+        Form2.setWindowIcon(symbol);
+    });
 }
 
 void stilSetzen() {

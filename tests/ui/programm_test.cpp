@@ -76,7 +76,8 @@ private Q_SLOTS:
         QVERIFY(programm.form2().isVisible());
         QCOMPARE(QApplication::focusWidget(),
                  programm.form1().findChild<QWidget*>(QStringLiteral("BitBtn1")));
-        QVERIFY(!programm.form1().windowIcon().isNull());
+        // The icon follows the main window's first frame.
+        QTRY_VERIFY(!programm.form1().windowIcon().isNull());
         QCOMPARE(programm.form2().windowIcon().cacheKey(), programm.form1().windowIcon().cacheKey());
         // Both fill the work area.
         const QRect flaeche = programm.form1().screen()->availableGeometry();
