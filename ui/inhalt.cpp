@@ -167,7 +167,8 @@ void TInhalt::vorlaufVerwerfen() {
     });
 }
 
-// On the GUI thread, for a size no worker prepared: a change of pixel ratio, or a fixed photograph.
+// On the GUI thread, for sizes no worker prepared: a fixed photograph, a loader set after the last change
+// of view, or a change of pixel ratio alone.
 void TInhalt::endeBereiten(TSeite seite, const Bildgroessen& groessen) {
     const std::optional<QImage>& fest = feste_[seitenIndex(seite)];
     QImage quelle;
