@@ -13,6 +13,7 @@
 #include "kuerzel.h"
 #include "markerbeschriftung.h"
 #include "notenspalte.h"
+#include "schliesssymbol.h"
 #include "schriften.h"
 #include "tasten.h"
 #include "texte.h"
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -171,7 +171,7 @@ void TForm1::befehlsKnoepfeAnlegen() {
     connect(knopfAnlegen("HilfeButton", u"Hilfe &?"_s), &QPushButton::clicked, this,
             &TForm1::HilfeButtonClick);
     QPushButton* beenden = knopfAnlegen("BitBtn1", u"&Beenden"_s);
-    beenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    beenden->setIcon(schliessSymbol());
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     beenden_ = beenden;
     symbolKante_ = beenden->iconSize().width();

@@ -4,12 +4,12 @@
 
 #include "anleitung.h"
 #include "kuerzel.h"
+#include "schliesssymbol.h"
 #include "schriften.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextDocument>
 #include <cmath>
 
@@ -41,7 +41,7 @@ TForm2::TForm2(QWidget* parent) : TZoomFenster(hilfefensterBelegt(), parent) {
     anleitungsZeilen_ = gebrauchsanleitung().split(u'\n');
     rollleistenFaerben(*Memo1);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), u"&zurück"_s, rahmen);
+    BitBtn1 = new QPushButton(schliessSymbol(), u"&zurück"_s, rahmen);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
     (new TKuerzelTasten(this))->hinzufuegen(BitBtn1);

@@ -33,13 +33,16 @@ QIcon programmSymbol() {
 
 // Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
 // the user un-maximises them. Where no window manager runs, nothing would maximise them, so they take the
-// work area themselves.
-void maximiertOeffnen(QWidget& fenster, const QRect& normal, bool verwaltet) {
+// work area themselves; then their final size is known now, and they are laid out for it at once, which
+// starts preparing the pictures while the rest is built. Under a window manager the size comes with the
+// maximising.
+void maximiertOeffnen(TZoomFenster& fenster, const QRect& normal, bool verwaltet) {
     if (verwaltet) {
         fenster.resize(normal.size());
         fenster.move(normal.topLeft());
     } else {
         fenster.setGeometry(fenster.screen()->availableGeometry());
+        fenster.anGroesseAnpassen();
     }
     fenster.setWindowState(Qt::WindowMaximized);
 }
@@ -47,23 +50,27 @@ void maximiertOeffnen(QWidget& fenster, const QRect& normal, bool verwaltet) {
 } // namespace
 
 TProgramm::TProgramm() {
-    const QIcon symbol = programmSymbol();
-    Form1.setWindowIcon(symbol);
-    Form2.setWindowIcon(symbol);
     const bool verwaltet = fensterverwalterLaeuft();
     maximiertOeffnen(Form1, hauptfensterNormal, verwaltet);
     maximiertOeffnen(Form2, hilfefensterNormal, verwaltet);
 }
 
 // The help window opens first, behind the main window, but paints only once the main window's first frame
-// is on the screen: the window the user looks at comes first.
+// is on the screen: the window the user looks at comes first. The window icon follows then too: it shows
+// only in the window manager's decoration and switchers, and reading it is the first use of Qt's image
+// reader, which looks through the image-format plugins.
 void TProgramm::starten() {
     Form2.setUpdatesEnabled(false);
     Form2.show();
     Form1.show();
     Form1.raise();
     Form1.activateWindow();
-    hilfeMalen_ = std::make_unique<TNachErstemBild>(Form1, [this] { Form2.setUpdatesEnabled(true); });
+    nachErstemBild_ = std::make_unique<TNachErstemBild>(Form1, [this] {
+        Form2.setUpdatesEnabled(true);
+        const QIcon symbol = programmSymbol();
+        Form1.setWindowIcon(symbol);
+        Form2.setWindowIcon(symbol);
+    });
 }
 
 void stilSetzen() {

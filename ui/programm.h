@@ -25,7 +25,7 @@ public:
 private:
     TForm2 Form2;
     TForm1 Form1{Form2};
-    std::unique_ptr<TNachErstemBild> hilfeMalen_;
+    std::unique_ptr<TNachErstemBild> nachErstemBild_;
 };
 
 // One style everywhere, so that the fixed layout looks and fits the same on every desktop. Set before the

@@ -50,18 +50,22 @@ void TZoomFenster::anordnen(const Ansicht& ansicht) {
     ansichtAnwenden(ansicht);
 }
 
+void TZoomFenster::anGroesseAnpassen() {
+    const Ansicht ansicht = ansichtFuer(belegt_, maximumViewportSize());
+    if (ansicht != ansicht_) {
+        anordnen(ansicht);
+    }
+}
+
 // The zoom follows the whole client area, not what the scroll bars leave of it: the zoom decides whether
 // there are scroll bars, and taking them into account would let them switch each other on and off.
 // QScrollArea measures its need for scroll bars in the area they leave, so it would keep bars it had
 // once the frame fits; where the frame fits the whole area, they are switched off here.
 void TZoomFenster::resizeEvent(QResizeEvent* event) {
+    anGroesseAnpassen();
     const QSize flaeche = maximumViewportSize();
-    const Ansicht ansicht = ansichtFuer(belegt_, flaeche);
-    if (ansicht != ansicht_) {
-        anordnen(ansicht);
-    }
     const bool passt =
-        flaeche.width() >= ansicht.groesse.width() && flaeche.height() >= ansicht.groesse.height();
+        flaeche.width() >= ansicht_.groesse.width() && flaeche.height() >= ansicht_.groesse.height();
     const Qt::ScrollBarPolicy rollen = passt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     setHorizontalScrollBarPolicy(rollen);
     setVerticalScrollBarPolicy(rollen);

@@ -27,6 +27,9 @@ public:
 
     // Shows the layout in this view. The window does this itself whenever its size changes.
     void anordnen(const Ansicht& ansicht);
+    // Lays the layout out for the window's size at once. A hidden window is told its size only when it is
+    // shown; laid out before, work that depends on the zoom starts earlier.
+    void anGroesseAnpassen();
     const Ansicht& ansicht() const { return ansicht_; }
     double faktor() const { return ansicht_.faktor; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content frame's pictures: decoded for the pixels they are shown at and again when that changes,
-// stretched to fill their areas, blank where the photograph could not be had.
+// stretched to fill their areas, blank where the photograph could not be had; prepared on a worker thread
+// once the view is known, and never shown from a decode for an older view.
 
 #include "geometrie.h"
 #include "inhalt.h"
@@ -9,8 +10,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace konzertina;
@@ -51,7 +55,10 @@ class InhaltTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TInhalt> inhalt;
+    // The loader may run on a worker thread, several decodes at once.
+    std::mutex anfragenSperre;
     std::vector<Anfrage> anfragen;
+    std::atomic<int> ausserhalbGui{0}; // loader calls off the GUI thread
     QImage antwort;
 
     QImage malen() { return inhalt->grab().toImage(); }
@@ -69,8 +76,14 @@ class InhaltTest : public QObject {
     }
 
 private Q_SLOTS:
+    std::vector<Anfrage> bisherigeAnfragen() {
+        const std::scoped_lock sperre(anfragenSperre);
+        return anfragen;
+    }
+
     void init() {
         anfragen.clear();
+        ausserhalbGui = 0;
         antwort = zweifarbig();
         inhalt = std::make_unique<TInhalt>();
         QPalette palette = inhalt->palette();
@@ -78,6 +91,10 @@ private Q_SLOTS:
         inhalt->setPalette(palette);
         zoomen(1.0);
         inhalt->setBildlader([this](TSeite seite, QSize mindestens) {
+            if (QThread::currentThread() != thread()) {
+                ++ausserhalbGui;
+            }
+            const std::scoped_lock sperre(anfragenSperre);
             anfragen.push_back({seite, mindestens});
             return antwort;
         });
@@ -98,9 +115,24 @@ private Q_SLOTS:
         zoomen(faktor);
         malen();
         const std::vector<Anfrage> erwartet{{TSeite::Links, pixel}, {TSeite::Rechts, pixel}};
-        QVERIFY(anfragen == erwartet);
+        QVERIFY(bisherigeAnfragen() == erwartet);
         malen();
-        QVERIFY2(anfragen == erwartet, "painting again at the same size decodes nothing");
+        QVERIFY2(bisherigeAnfragen() == erwartet, "painting again at the same size decodes nothing");
+    }
+
+    // A new view starts the decode on a worker thread at once, and the first paint after it shows its
+    // pictures, waiting for them where they are not ready yet.
+    void neueAnsichtDekodiertImHintergrund() {
+        zoomen(1.5);
+        const QImage bild = malen();
+        QCOMPARE(ausserhalbGui.load(), 2);
+        const QSize pixel = geraetePixel(1.5);
+        const std::vector<Anfrage> erwartet{{TSeite::Links, pixel}, {TSeite::Rechts, pixel}};
+        QVERIFY(bisherigeAnfragen() == erwartet);
+        for (TBild b : alleBilder) {
+            QCOMPARE(farbeBei(bild, imBild(b, 0.25) * 1.5), QColor(Qt::red));
+            QCOMPARE(farbeBei(bild, imBild(b, 0.75) * 1.5), QColor(Qt::blue));
+        }
     }
 
     // Zoomed in the pictures need more pixels and are decoded again; back at the first size too, since
@@ -116,7 +148,67 @@ private Q_SLOTS:
         const std::vector<Anfrage> erwartet{{TSeite::Links, eins}, {TSeite::Rechts, eins},
                                             {TSeite::Links, zwei}, {TSeite::Rechts, zwei},
                                             {TSeite::Links, eins}, {TSeite::Rechts, eins}};
-        QVERIFY(anfragen == erwartet);
+        QVERIFY(bisherigeAnfragen() == erwartet);
+    }
+
+    // A view that changes while the decode for the one before still runs: that decode stops after the
+    // end it is at and is never shown, even when it finishes before the paint.
+    void neueAnsichtVerwirftAlteDekodierung() {
+        const QSize alt = geraetePixel(2.0);
+        std::atomic<bool> wartet{false};
+        std::atomic<bool> weiter{false};
+        inhalt->setBildlader([&, alt](TSeite seite, QSize mindestens) {
+            {
+                const std::scoped_lock sperre(anfragenSperre);
+                anfragen.push_back({seite, mindestens});
+            }
+            if (mindestens != alt) {
+                return zweifarbig();
+            }
+            wartet = true;
+            weiter.wait(false);
+            QImage gruen(10, 10, QImage::Format_RGB32);
+            gruen.fill(Qt::green);
+            return gruen;
+        });
+        zoomen(2.0);
+        QTRY_VERIFY(wartet.load());
+        zoomen(1.5);
+        weiter = true;
+        weiter.notify_all();
+        const QImage bild = malen();
+        for (TBild b : alleBilder) {
+            QCOMPARE(farbeBei(bild, imBild(b, 0.25) * 1.5), QColor(Qt::red));
+            QCOMPARE(farbeBei(bild, imBild(b, 0.75) * 1.5), QColor(Qt::blue));
+        }
+        const QSize neu = geraetePixel(1.5);
+        const std::vector<Anfrage> erwartet{
+            {TSeite::Links, alt}, {TSeite::Links, neu}, {TSeite::Rechts, neu}};
+        QVERIFY(bisherigeAnfragen() == erwartet);
+    }
+
+    // The frame destroyed while a decode runs waits for it: the loader it holds may refer to what its
+    // owner destroys next.
+    void zerstoertWaehrendDekodierung() {
+        std::atomic<bool> wartet{false};
+        std::atomic<bool> weiter{false};
+        std::atomic<int> laufend{0};
+        inhalt->setBildlader([&](TSeite, QSize) {
+            ++laufend;
+            wartet = true;
+            weiter.wait(false);
+            // Long enough that the frame is being destroyed meanwhile.
+            QImage gross(3000, 3000, QImage::Format_RGB32);
+            gross.fill(Qt::red);
+            --laufend;
+            return gross;
+        });
+        zoomen(2.0);
+        QTRY_VERIFY(wartet.load());
+        weiter = true;
+        weiter.notify_all();
+        inhalt.reset();
+        QCOMPARE(laufend.load(), 0);
     }
 
     // Whatever size the decode has, it is stretched over the whole picture area; between the pictures the
@@ -158,7 +250,7 @@ private Q_SLOTS:
         bild = malen();
         QCOMPARE(farbeBei(bild, imBild(TBild::KonzLiDr, 0.5)), hintergrund);
         const std::vector<Anfrage> erwartet{{TSeite::Rechts, geraetePixel(1.0)}};
-        QVERIFY(anfragen == erwartet);
+        QVERIFY(bisherigeAnfragen() == erwartet);
     }
 };
 

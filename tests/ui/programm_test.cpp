@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end of the program: both windows open, the main window in front with the focus on
-// "&Beenden"; closing the main window ends the program even while the help window is open.
+// "&Beenden", its first frame with the photographs in it; closing the main window ends the program even
+// while the help window is open.
 
 #include "bildquelle.h"
+#include "geometrie.h"
+#include "inhalt.h"
 #include "knopfkarte.h"
 #include "programm.h"
+#include "texte.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 using namespace konzertina;
 
@@ -33,6 +41,28 @@ protected:
     }
 };
 
+// The regions of one widget's paint events, in order.
+class Malbereiche final : public QObject {
+public:
+    explicit Malbereiche(QWidget& widget) { widget.installEventFilter(this); }
+
+    QList<QRegion> bereiche;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            bereiche.append(static_cast<QPaintEvent*>(event)->region());
+        }
+        return QObject::eventFilter(objekt, event);
+    }
+};
+
+bool fastGleich(QRgb a, QRgb b) {
+    constexpr int spiel = 3;
+    return std::abs(qRed(a) - qRed(b)) <= spiel && std::abs(qGreen(a) - qGreen(b)) <= spiel &&
+           std::abs(qBlue(a) - qBlue(b)) <= spiel;
+}
+
 } // namespace
 
 class ProgrammTest : public QObject {
@@ -46,7 +76,8 @@ private Q_SLOTS:
         QVERIFY(programm.form2().isVisible());
         QCOMPARE(QApplication::focusWidget(),
                  programm.form1().findChild<QWidget*>(QStringLiteral("BitBtn1")));
-        QVERIFY(!programm.form1().windowIcon().isNull());
+        // The icon follows the main window's first frame.
+        QTRY_VERIFY(!programm.form1().windowIcon().isNull());
         QCOMPARE(programm.form2().windowIcon().cacheKey(), programm.form1().windowIcon().cacheKey());
         // Both fill the work area.
         const QRect flaeche = programm.form1().screen()->availableGeometry();
@@ -79,6 +110,52 @@ private Q_SLOTS:
         QVERIFY(programm.form2().isVisible());
         QTRY_VERIFY(gemalt.fenster.contains(&programm.form2()));
         QCOMPARE(gemalt.fenster.front(), &programm.form1());
+    }
+
+    // The main window's first frame already shows the photographs, prepared while the windows were
+    // built: where no later paint has touched a picture, the frame holds its pixels.
+    void erstesBildZeigtDieBilder() {
+        TProgramm programm;
+        TForm1& form = programm.form1();
+        auto* inhalt = form.findChild<TInhalt*>();
+        const Malbereiche gemalt(*inhalt);
+        programm.starten();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!gemalt.bereiche.isEmpty());
+        const QImage bildschirm = form.screen()->grabWindow(form.winId()).toImage();
+        const qreal pv = bildschirm.devicePixelRatio();
+        for (TBild b : alleBilder) {
+            const QRect ziel = form.ansicht().abbilden(bildRechteck(b));
+            const QSize pixel(static_cast<int>(std::lround(ziel.width() * pv)),
+                              static_cast<int>(std::lround(ziel.height() * pv)));
+            const QImage erwartet = bildLaden(daten(b).seite, pixel)
+                                        .bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY(!erwartet.isNull());
+            int geprueft = 0;
+            constexpr int raster = 8;
+            for (int i = 1; i < raster; ++i) {
+                for (int j = 1; j < raster; ++j) {
+                    const QPoint imZiel(ziel.width() * i / raster, ziel.height() * j / raster);
+                    const QPoint punkt = ziel.topLeft() + imZiel;
+                    const bool nurZuerst =
+                        gemalt.bereiche.front().contains(punkt) &&
+                        std::none_of(gemalt.bereiche.begin() + 1, gemalt.bereiche.end(),
+                                     [punkt](const QRegion& r) { return r.contains(punkt); });
+                    if (inhalt->childAt(punkt) || !nurZuerst) {
+                        continue;
+                    }
+                    const QPoint imFenster = (QPointF(inhalt->mapTo(&form, punkt)) * pv).toPoint();
+                    const QPoint imBild = (QPointF(imZiel) * pv).toPoint();
+                    QVERIFY2(fastGleich(bildschirm.pixel(imFenster), erwartet.pixel(imBild)),
+                             qPrintable(QStringLiteral("%1 at %2,%3")
+                                            .arg(alsQString(daten(b).name))
+                                            .arg(imZiel.x())
+                                            .arg(imZiel.y())));
+                    ++geprueft;
+                }
+            }
+            QVERIFY2(geprueft >= raster, qPrintable(alsQString(daten(b).name)));
+        }
     }
 
     // The photographs are built into the program and decode at their full size.

@@ -157,6 +157,55 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         return falsch;
     }
 
+    // The close glyph as a button shows it: an X drawn for the button's icon size at the window's pixel
+    // ratio, in device pixels, not a smaller picture stretched.
+    static QString kreuzPruefen(const QAbstractButton& knopf, int kante) {
+        const qreal pv = knopf.devicePixelRatioF();
+        const QPixmap pixmap = knopf.icon().pixmap(knopf.iconSize(), pv);
+        const int pixel = static_cast<int>(std::lround(kante * pv));
+        if (knopf.iconSize() != QSize(kante, kante) || pixmap.size() != QSize(pixel, pixel) ||
+            !qFuzzyCompare(pixmap.devicePixelRatio(), pv)) {
+            return QStringLiteral("icon %1 px, pixmap %2 px at %3, expected %4 px at %5")
+                .arg(knopf.iconSize().width())
+                .arg(pixmap.width())
+                .arg(pixmap.devicePixelRatio())
+                .arg(pixel)
+                .arg(pv);
+        }
+        const QImage bild = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const auto deckend = [&bild](double x, double y) {
+            const QRgb p = bild.pixel(static_cast<int>(x), static_cast<int>(y));
+            return qAlpha(p) > 160 && qRed(p) < 0x60;
+        };
+        const auto leer = [&bild](double x, double y) {
+            return qAlpha(bild.pixel(static_cast<int>(x), static_cast<int>(y))) < 40;
+        };
+        const double k = pixel;
+        const double m = k / 2.0;
+        // On both strokes, at the crossing and a quarter of the way in from each end; empty in the
+        // wedges between them and at the edges.
+        const bool kreuz = deckend(m, m) && deckend(k * 0.32, k * 0.32) && deckend(k * 0.68, k * 0.32) &&
+                           deckend(k * 0.32, k * 0.68) && deckend(k * 0.68, k * 0.68);
+        const bool zwischenraum = leer(m, k * 0.2) && leer(m, k * 0.8) && leer(k * 0.2, m) &&
+                                  leer(k * 0.8, m) && leer(0, 0) && leer(k - 1, k - 1);
+        int flaeche = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                flaeche += qAlpha(bild.pixel(x, y)) > 127 ? 1 : 0;
+            }
+        }
+        // Two strokes of 2.5/16 of the side across 10/16 of it, diagonally: about 0.25 of the area.
+        const double anteil = flaeche / (k * k);
+        if (!kreuz || !zwischenraum || anteil < 0.17 || anteil > 0.33) {
+            return QStringLiteral("no X of %1 px: strokes %2, gaps %3, covered %4")
+                .arg(pixel)
+                .arg(kreuz)
+                .arg(zwischenraum)
+                .arg(anteil);
+        }
+        return {};
+    }
+
     QImage grabInPixeln() const { return inhalt()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The picture's colour reaches the edges of its area: half a logical pixel of rounding, and one device
@@ -573,6 +622,23 @@ private Q_SLOTS:
         QTRY_VERIFY(memo->document()->blockCount() == 41);
         QTRY_COMPARE(memo->verticalScrollBar()->maximum(), 0);
         QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The close glyph of both windows grows with the zoom, drawn afresh for every size and pixel ratio.
+    void schliessSymbol_data() { groessen(); }
+    void schliessSymbol() {
+        QFETCH(QSize, groesse);
+        fenster(groesse);
+        hilfe->resize(groesse);
+        hilfe->show();
+        QTRY_COMPARE(hilfe->size(), groesse);
+        const std::pair<const QWidget*, double> fensterUndFaktor[] = {{form.get(), form->faktor()},
+                                                                      {hilfe.get(), hilfe->faktor()}};
+        for (const auto& [w, faktor] : fensterUndFaktor) {
+            const auto* knopf = w->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+            const QString fehler = kreuzPruefen(*knopf, static_cast<int>(std::floor(16 * faktor + 1e-9)));
+            QVERIFY2(fehler.isEmpty(), qPrintable(w->objectName() + QStringLiteral(": ") + fehler));
+        }
     }
 
     // No caption is clipped at any zoom, between the steps of the table as well.
