@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -174,7 +173,6 @@ void TForm1::befehlsKnoepfeAnlegen() {
     beenden->setIcon(schliessSymbol());
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     beenden_ = beenden;
-    symbolKante_ = beenden->iconSize().width();
 }
 
 void TForm1::tabReihenfolgeSetzen() {
@@ -212,8 +210,7 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     inhalt_->setFont(fensterSchrift(faktor));
     druckPanel_->setFont(panelSchrift(faktor));
     zugPanel_->setFont(panelSchrift(faktor));
-    const int symbol = static_cast<int>(std::floor(symbolKante_ * faktor));
-    beenden_->setIconSize(QSize(symbol, symbol));
+    schliessSymbolZoomen(*beenden_, faktor);
     const auto rahmen = inhalt_->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
     for (QFrame* r : rahmen) {
         if (r->frameShape() == QFrame::Panel && r != balken_) {

@@ -106,7 +106,6 @@ private:
     // The keyboard: mnemonics of the window's buttons first, then the key map.
     TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
-    int symbolKante_ = 0; // the close glyph's side at zoom 1
     bool sammelt_ = false;
     QRegion ausstehend_; // what the running operations changed, in the content frame
 };

@@ -37,8 +37,9 @@ TForm2::TForm2(QWidget* parent) : TZoomFenster(hilfefensterBelegt(), parent) {
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setPlainText(gebrauchsanleitung());
-    anleitungsZeilen_ = gebrauchsanleitung().split(u'\n');
+    const QString anleitung = gebrauchsanleitung();
+    Memo1->setPlainText(anleitung);
+    anleitungsZeilen_ = anleitung.split(u'\n');
     rollleistenFaerben(*Memo1);
 
     BitBtn1 = new QPushButton(schliessSymbol(), u"&zurück"_s, rahmen);
@@ -46,7 +47,6 @@ TForm2::TForm2(QWidget* parent) : TZoomFenster(hilfefensterBelegt(), parent) {
     // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
     (new TKuerzelTasten(this))->hinzufuegen(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    symbolKante_ = BitBtn1->iconSize().width();
 
     setWidget(rahmen);
     anordnen(ersteAnsicht());
@@ -62,8 +62,7 @@ void TForm2::ansichtAnwenden(const Ansicht& ansicht) {
     Memo1->setFont(anleitungsSchrift(ansicht.faktor, memo.size() - QSize(rand, rand), anleitungsZeilen_));
     BitBtn1->setGeometry(ansicht.abbilden(eigenerPlatz("BitBtn1")));
     BitBtn1->setFont(fensterSchrift(ansicht.faktor));
-    const int symbol = static_cast<int>(std::floor(symbolKante_ * ansicht.faktor));
-    BitBtn1->setIconSize(QSize(symbol, symbol));
+    schliessSymbolZoomen(*BitBtn1, ansicht.faktor);
 }
 
 // show() leaves a minimised window minimised, and the window system does not raise or activate a window

@@ -32,7 +32,6 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QStringList anleitungsZeilen_;
-    int symbolKante_ = 0; // the close glyph's side at zoom 1
 };
 
 } // namespace konzertina

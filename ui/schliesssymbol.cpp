@@ -2,10 +2,13 @@
 
 #include "schliesssymbol.h"
 
+#include <QAbstractButton>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace konzertina {
 
@@ -55,6 +58,12 @@ public:
 
 QIcon schliessSymbol() {
     return QIcon(new TSchliessSymbolMaler);
+}
+
+void schliessSymbolZoomen(QAbstractButton& knopf, double faktor) {
+    const int kante = knopf.style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, &knopf);
+    const int gezoomt = static_cast<int>(std::floor(kante * faktor));
+    knopf.setIconSize(QSize(gezoomt, gezoomt));
 }
 
 } // namespace konzertina

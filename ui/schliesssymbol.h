@@ -9,8 +9,14 @@
 
 #include <QIcon>
 
+class QAbstractButton;
+
 namespace konzertina {
 
 QIcon schliessSymbol();
+
+// The glyph on `knopf` at the zoom `faktor`: the style's size for a button's icon, zoomed and rounded down,
+// so that it never grows past the caption beside it.
+void schliessSymbolZoomen(QAbstractButton& knopf, double faktor);
 
 } // namespace konzertina

@@ -29,9 +29,7 @@ void rollleistenFaerben(QAbstractScrollArea& flaeche) {
 TZoomFenster::TZoomFenster(const QRect& belegt, QWidget* parent) : QScrollArea(parent), belegt_(belegt) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kastanienbraun);
-    setPalette(palette);
+    faerben(this, QPalette::Window, kastanienbraun);
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
     rollleistenFaerben(*this);

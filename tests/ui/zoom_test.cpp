@@ -83,6 +83,22 @@ QString abweichung(const QRect& ist, const QRect& soll, double faktor) {
     return {};
 }
 
+// The margins between what a window's content occupies and the edges of its viewport.
+struct Raender {
+    int links;
+    int rechts;
+    int oben;
+    int unten;
+
+    Raender(const QRect& belegt, QSize sicht)
+        : links(belegt.left()), rechts(sicht.width() - belegt.right() - 1), oben(belegt.top()),
+          unten(sicht.height() - belegt.bottom() - 1) {}
+    bool gleich() const { return std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1; }
+    QString text() const {
+        return QStringLiteral("margins %1 %2 %3 %4").arg(links).arg(rechts).arg(oben).arg(unten);
+    }
+};
+
 // A rectangle of the frame at zoom 1 in the pixels of a grab at scale `k` (zoom times pixel ratio).
 QRectF inPixeln(const QRectF& r, double k) {
     return {r.x() * k, r.y() * k, r.width() * k, r.height() * k};
@@ -322,13 +338,18 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         QTest::newRow("1000 x 2000, hochkant") << QSize(1000, 2000);
     }
 
-    // What the content occupies as the user sees it, in the window's viewport: every control of the
-    // frame, and the pictures where their colour shows in a grab.
-    QRect belegtGesehen() const {
+    // Pictures of one colour, so that every other pixel over them is a marker's or a control's.
+    void einfarbigeBilder() const {
         QImage einfarbig(64, 64, QImage::Format_RGB32);
         einfarbig.fill(bildFarbe);
         inhalt()->setQuellbild(TSeite::Links, einfarbig);
         inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+    }
+
+    // What the content occupies as the user sees it, in the window's viewport: every control of the
+    // frame, and the pictures where their colour shows in a grab.
+    QRect belegtGesehen() const {
+        einfarbigeBilder();
         const QImage bild = grabInPixeln();
         QRect bilder;
         for (int y = 0; y < bild.height(); ++y) {
@@ -382,16 +403,14 @@ private Q_SLOTS:
                                .arg(form->faktor());
         if (form->faktor() > 1.0 || (!waagerecht && !senkrecht)) {
             QCOMPARE(sicht, groesse);
-            const int links = belegt.left();
-            const int rechts = sicht.width() - belegt.right() - 1;
-            const int oben = belegt.top();
-            const int unten = sicht.height() - belegt.bottom() - 1;
-            QVERIFY2(std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1, qPrintable(wo));
-            QVERIFY2(std::min(links, rechts) >= wenigstensX - 1 && std::min(oben, unten) >= wenigstensY - 1,
+            const Raender r(belegt, sicht);
+            QVERIFY2(r.gleich(), qPrintable(wo));
+            QVERIFY2(std::min(r.links, r.rechts) >= wenigstensX - 1 &&
+                         std::min(r.oben, r.unten) >= wenigstensY - 1,
                      qPrintable(wo));
             // As large as it can be: in one direction the margins are down to the least.
-            QVERIFY2(form->faktor() == 1.0 ||
-                         std::min(links + rechts - 2 * wenigstensX, oben + unten - 2 * wenigstensY) <= 4,
+            QVERIFY2(form->faktor() == 1.0 || std::min(r.links + r.rechts - 2 * wenigstensX,
+                                                       r.oben + r.unten - 2 * wenigstensY) <= 4,
                      qPrintable(wo));
         } else {
             QVERIFY2(!passt, qPrintable(wo));
@@ -455,10 +474,7 @@ private Q_SLOTS:
         QFETCH(QSize, groesse);
         fenster(groesse);
         const double faktor = form->faktor();
-        QImage einfarbig(64, 64, QImage::Format_RGB32);
-        einfarbig.fill(bildFarbe);
-        inhalt()->setQuellbild(TSeite::Links, einfarbig);
-        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        einfarbigeBilder();
         for (const char* knopf : {"D1_Button1", "F1_Button", "H1_Button"}) {
             kind<QAbstractButton>(QString::fromLatin1(knopf))->click();
         }
@@ -501,10 +517,7 @@ private Q_SLOTS:
     void beschriftungImKreis() {
         QFETCH(QSize, groesse);
         fenster(groesse);
-        QImage einfarbig(64, 64, QImage::Format_RGB32);
-        einfarbig.fill(bildFarbe);
-        inhalt()->setQuellbild(TSeite::Links, einfarbig);
-        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        einfarbigeBilder();
         for (const char* knopf : {"C1_Button", "D1_Button1", "E1_Button", "F1_Button", "Fis1_Button",
                                   "G1_Button", "A_Button", "H1_Button"}) {
             kind<QAbstractButton>(QString::fromLatin1(knopf))->click();
@@ -599,19 +612,9 @@ private Q_SLOTS:
         QTRY_COMPARE(hilfe->horizontalScrollBar()->isVisible() || hilfe->verticalScrollBar()->isVisible(),
                      zuGross);
         if (!zuGross) {
-            const int links = belegt.left();
-            const int rechts = sicht.width() - belegt.right() - 1;
-            const int oben = belegt.top();
-            const int unten = sicht.height() - belegt.bottom() - 1;
-            const QString wo = QStringLiteral("%1 %2 %3 %4 in %5x%6")
-                                   .arg(links)
-                                   .arg(rechts)
-                                   .arg(oben)
-                                   .arg(unten)
-                                   .arg(sicht.width())
-                                   .arg(sicht.height());
-            QVERIFY2(std::abs(links - rechts) <= 1 && std::abs(oben - unten) <= 1, qPrintable(wo));
-            QVERIFY2(std::min({links, rechts, oben, unten}) >= 4, qPrintable(wo));
+            const Raender r(belegt, sicht);
+            QVERIFY2(r.gleich(), qPrintable(r.text()));
+            QVERIFY2(std::min({r.links, r.rechts, r.oben, r.unten}) >= 4, qPrintable(r.text()));
         } else {
             QCOMPARE(f, 1.0);
         }
