@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program with optimisation (preset bench, into build-bench/) and runs every benchmark: start-up
-# and peak memory against a bare Qt window, response to keys and clicks, repainted areas, and picture
-# decoding. The start-up comparison starts an X server of its own; each of the others runs on one that
-# xvfb-run starts. It installs nothing: tools/test.sh does.
+# and peak memory against the floor (a bare Qt program with the same two windows), response to keys and
+# clicks, repainted areas, and picture decoding. The start-up comparison starts an X server of its own;
+# each of the others runs on one that xvfb-run starts. It installs nothing: tools/test.sh does.
 # Usage: bench/messen.sh [runs of each program in the start-up comparison]   (default: 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."

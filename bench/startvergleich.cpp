@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and peak memory of the program against a bare Qt Widgets window: both on one Xvfb display, in
-// alternating runs, so that a busy machine slows both alike. Each run counts from just before the process
-// is spawned to the end of its window's first frame, which the measured program reports itself.
+// Start-up and peak memory of the program against its floor, a bare Qt Widgets program that opens the same
+// two windows filling the work area (bench/start_boden.cpp): both on one Xvfb display, in alternating runs,
+// so that a busy machine slows both alike. Each run counts from just before the process is spawned to the
+// end of its main window's first frame, and to the end of the first frame of the last window to paint,
+// which the measured program reports itself.
 //
 // Peak memory is read once every window has painted, so that it counts all of start-up.
 //
@@ -47,8 +49,8 @@ constexpr long long nsJeSekunde = 1'000'000'000;
 constexpr long long nsJeMillisekunde = 1'000'000;
 constexpr double nsJeMs = 1e6;
 constexpr double kibJeMib = 1024.0;
-constexpr double zielVerhaeltnis = 1.10;
-constexpr double zielMehrMib = 6.0;
+constexpr double zielVerhaeltnis = 1.05;
+constexpr double zielMehrMib = 3.0;
 
 long long monotonNs() {
     timespec t{};
@@ -171,56 +173,71 @@ void vergleichen(int laeufe) {
     const ArbeitsOrdner ordner;
     const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
     std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string());
-    const char* const nackt = KONZERTINA_BENCH_NACKT;
+    const char* const boden = KONZERTINA_BENCH_BODEN;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
 
     // Page cache, font cache and the X server's first clients are not what we measure.
     for (int i = 0; i < aufwaermLaeufe; ++i) {
-        messen(nackt, u);
+        messen(boden, u);
         messen(programm, u);
     }
 
     std::printf(
-        "Start bis zum ersten Bild des Hauptfensters, %d Läufe je Programm abwechselnd, Xvfb %s %dx%d\n",
+        "Start gegen den Boden (ein nacktes Programm mit denselben zwei Fenstern), %d Läufe je Programm "
+        "abwechselnd, Xvfb %s %dx%d\n",
         laeufe, xvfb.anzeige().c_str(), bildschirmBreite, bildschirmHoehe);
-    std::printf("%4s %9s %14s %10s %16s %10s %15s\n", "lauf", "nackt_ms", "konzertina_ms", "verhältnis",
-                "beide_fenster_ms", "nackt_mib", "konzertina_mib");
-    std::vector<double> nacktMs, programmMs, programmAlleMs, verhaeltnisse;
-    std::vector<double> nacktMib, programmMibErstes, programmMib;
+    std::printf("%4s %20s %10s %20s %10s %16s\n", "", "bis Hauptfenster ms", "", "bis beide Fenster ms", "",
+                "Spitzen-RSS MiB");
+    std::printf("%4s %9s %10s %10s %9s %10s %10s %7s %8s\n", "lauf", "boden", "konzertina", "verhältnis",
+                "boden", "konzertina", "verhältnis", "boden", "konz.");
+    std::vector<double> bodenMs, programmMs, verhaeltnisse;
+    std::vector<double> bodenAlleMs, programmAlleMs, alleVerhaeltnisse;
+    std::vector<double> bodenMib, programmMib, bodenMibErstes, programmMibErstes;
     for (int i = 0; i < laeufe; ++i) {
         // ABBA: neither program always runs first.
         Lauf a;
         Lauf b;
         if (i % 2 == 0) {
-            a = messen(nackt, u);
+            a = messen(boden, u);
             b = messen(programm, u);
         } else {
             b = messen(programm, u);
-            a = messen(nackt, u);
+            a = messen(boden, u);
         }
-        nacktMs.push_back(a.ms);
+        bodenMs.push_back(a.ms);
         programmMs.push_back(b.ms);
-        programmAlleMs.push_back(b.alleMs);
         verhaeltnisse.push_back(b.ms / a.ms);
-        nacktMib.push_back(a.mib);
-        programmMibErstes.push_back(b.mibErstes);
+        bodenAlleMs.push_back(a.alleMs);
+        programmAlleMs.push_back(b.alleMs);
+        alleVerhaeltnisse.push_back(b.alleMs / a.alleMs);
+        bodenMib.push_back(a.mib);
         programmMib.push_back(b.mib);
-        std::printf("%4d %9.1f %14.1f %10.3f %16.1f %10.1f %15.1f\n", i + 1, a.ms, b.ms, b.ms / a.ms,
-                    b.alleMs, a.mib, b.mib);
+        bodenMibErstes.push_back(a.mibErstes);
+        programmMibErstes.push_back(b.mibErstes);
+        std::printf("%4d %9.1f %10.1f %10.3f %9.1f %10.1f %10.3f %7.1f %8.1f\n", i + 1, a.ms, b.ms,
+                    b.ms / a.ms, a.alleMs, b.alleMs, b.alleMs / a.alleMs, a.mib, b.mib);
     }
 
-    const double mNackt = median(nacktMs);
+    const double mBoden = median(bodenMs);
     const double mProgramm = median(programmMs);
-    std::printf("\nStart (Median): nackt %.1f ms, konzertina %.1f ms bis zum Hauptfenster, %.1f ms bis zu "
-                "beiden Fenstern\n",
-                mNackt, mProgramm, median(programmAlleMs));
-    std::printf("Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f (Ziel <= %.2f)\n",
-                mProgramm / mNackt, median(verhaeltnisse), zielVerhaeltnis);
+    const double mBodenAlle = median(bodenAlleMs);
+    const double mProgrammAlle = median(programmAlleMs);
+    std::printf("\nBis zum ersten Bild des Hauptfensters (Median): Boden %.1f ms, konzertina %.1f ms\n",
+                mBoden, mProgramm);
+    std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f (Ziel <= %.2f)\n",
+                mProgramm / mBoden, median(verhaeltnisse), zielVerhaeltnis);
+    std::printf("Bis beide Fenster gemalt sind (Median): Boden %.1f ms, konzertina %.1f ms\n", mBodenAlle,
+                mProgrammAlle);
+    std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f\n",
+                mProgrammAlle / mBodenAlle, median(alleVerhaeltnisse));
     std::printf(
-        "Spitzen-RSS nach dem Start (Median): nackt %.1f MiB, konzertina %.1f MiB, Unterschied %.1f MiB "
-        "(Ziel <= %.1f); beim ersten Bild des Hauptfensters %.1f MiB\n",
-        median(nacktMib), median(programmMib), median(programmMib) - median(nacktMib), zielMehrMib,
-        median(programmMibErstes));
+        "Spitzen-RSS, beide Fenster gemalt (Median): Boden %.1f MiB, konzertina %.1f MiB, Unterschied "
+        "%+.1f MiB (Ziel <= %+.1f)\n",
+        median(bodenMib), median(programmMib), median(programmMib) - median(bodenMib), zielMehrMib);
+    std::printf(
+        "  beim ersten Bild des Hauptfensters: Boden %.1f MiB, konzertina %.1f MiB, Unterschied %+.1f MiB\n",
+        median(bodenMibErstes), median(programmMibErstes),
+        median(programmMibErstes) - median(bodenMibErstes));
 }
 
 } // namespace
