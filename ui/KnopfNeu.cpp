@@ -21,9 +21,10 @@ constexpr double kreisMitte = kreisKante / 2.0;
 
 } // namespace
 
-TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
+TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent), BeschriftungsSchrift(fensterSchrift()) {
     // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
-    // The owner gives a font in which its labels fit the circle.
+    // The owner gives a font in which its labels fit the circle. The widget's own font is fixed too, so
+    // that a zoom of the window's font does not reach every marker.
     setFont(fensterSchrift());
     resize(markerKante, markerKante);
 }
@@ -91,10 +92,11 @@ void TKnopfNeu::kreisZeichnen(QPainter& p) const {
 // The text box is filled with the marker's colour, in marker units like the circle, so that at every
 // zoom it covers exactly the box that was chosen to fit inside the circle.
 void TKnopfNeu::beschriftungZeichnen(QPainter& p) const {
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(BeschriftungsSchrift);
     const QRect kasten = beschriftungsKasten(fm, TonText);
     p.fillRect(kasten, alsQColor(Farbe));
     p.setPen(Qt::black);
+    p.setFont(BeschriftungsSchrift);
     p.drawText(QPoint(kasten.x(), kasten.y() + fm.ascent()), TonText);
 }
 

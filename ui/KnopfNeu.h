@@ -8,6 +8,7 @@
 
 #include "ton.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ public:
     // The tooltip text while dark; empty for markers that never offer one.
     const QString& hinweis() const { return Hinweis; }
     void setHinweis(const QString& hinweis);
+    // The label's font, in marker units; kept apart from the widget's font, whose change would repaint.
+    const QFont& beschriftungsSchrift() const { return BeschriftungsSchrift; }
+    void setBeschriftungsSchrift(const QFont& schrift) { BeschriftungsSchrift = schrift; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +47,7 @@ private:
     TFarbe Farbe = 0;
     bool Sehen = false;
     QString Hinweis;
+    QFont BeschriftungsSchrift;
 };
 
 } // namespace konzertina

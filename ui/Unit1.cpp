@@ -62,12 +62,16 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
 
 } // namespace
 
-TForm1::TForm1(TForm2& hilfe, QWidget* parent)
-    : TZoomFenster(hauptfensterBelegt(), parent), hilfe_(hilfe),
+TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* parent)
+    : TZoomFenster(hauptfensterBelegt(), geometrie, parent), hilfe_(hilfe),
       kuerzel_(new TKuerzelTasten(this, [this](const QString& getippt) { FormKeyPress(getippt); })) {
     fensterEinrichten();
     inhalt_ = new TInhalt;
     inhalt_->setObjectName(u"Inhalt"_s);
+    // The pictures are prepared for the first view at once, on a worker thread, while the controls are
+    // built; where the window's size is known already, that is the view of its first frame.
+    bilderLaden();
+    inhalt_->setAnsicht(ersteAnsicht());
     FormCreate();
     kontaktLabelAnlegen();
     notenSpalteAnlegen();
@@ -77,7 +81,6 @@ TForm1::TForm1(TForm2& hilfe, QWidget* parent)
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
     anordnen(ersteAnsicht());
-    bilderLaden();
 }
 
 void TForm1::fensterEinrichten() {
@@ -88,16 +91,9 @@ void TForm1::fensterEinrichten() {
 // The markers first, so that every other control lies above them; they are kept by their index in
 // KnopfListe, which is how the note model names them.
 void TForm1::FormCreate() {
-    QStringList beschriftungen;
-    for (int i = 0; i < anzahlMarker; ++i) {
-        beschriftungen << alsQString(marker(i).tonText);
-    }
-    beschriftungen.removeDuplicates();
-    const QFont markerFont = markerSchrift(beschriftungen);
     for (int i = 0; i < anzahlMarker; ++i) {
         const Marker& m = marker(i);
         auto* knopf = new TKnopfNeu(inhalt_);
-        knopf->setFont(markerFont);
         knopf->setObjectName(alsQString(m.name));
         knopf->setTonText(alsQString(m.tonText));
         knopf->setFarbe(m.farbe());
@@ -188,7 +184,7 @@ void TForm1::tabReihenfolgeSetzen() {
     inhalt_->findChild<QWidget*>(alsQString(tabReihenfolge.front()))->setFocus();
 }
 
-// The photographs are decoded when the content is first painted, for the pixels they are shown at.
+// The photographs are decoded for the pixels they are shown at, from the content's first view on.
 void TForm1::bilderLaden() {
     inhalt_->setBildlader([](TSeite seite, QSize mindestens) {
         const Bildquelle quelle = bildLaden(seite, mindestens);
@@ -329,9 +325,8 @@ void TForm1::neuMalen(const QRect& bereich) {
 }
 
 void TForm1::markerNeuZeichnen(int index) {
-    TKnopfNeu* knopf = knoepfe_[static_cast<std::size_t>(index)];
-    knopf->setSehen(zustand_.istSichtbar(index));
-    neuMalen(knopf->geometry());
+    markerAbgleichen(index);
+    neuMalen(knoepfe_[static_cast<std::size_t>(index)]->geometry());
 }
 
 // Repainting a picture repaints every marker over it; their flags are brought up to date first.
@@ -339,10 +334,33 @@ void TForm1::bildNeuZeichnen(TBild bild) {
     for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
         const Marker& m = marker(i);
         if (bildVon(m.seite, m.balg) == bild) {
-            knoepfe_[static_cast<std::size_t>(i)]->setSehen(zustand_.istSichtbar(i));
+            markerAbgleichen(i);
         }
     }
     neuMalen(ansicht().abbilden(bildRechteck(bild)));
+}
+
+void TForm1::markerAbgleichen(int index) {
+    const bool sehen = zustand_.istSichtbar(index);
+    if (sehen && !markerSchriftGewaehlt_) {
+        markerSchriftWaehlen();
+    }
+    knoepfe_[static_cast<std::size_t>(index)]->setSehen(sehen);
+}
+
+// Chosen when the first marker lights up rather than while the window is built: trying the sizes loads
+// several fonts, and the first frame, in which every marker is dark, need not wait for them.
+void TForm1::markerSchriftWaehlen() {
+    QStringList beschriftungen;
+    for (int i = 0; i < anzahlMarker; ++i) {
+        beschriftungen << alsQString(marker(i).tonText);
+    }
+    beschriftungen.removeDuplicates();
+    const QFont schrift = markerSchrift(beschriftungen);
+    for (TKnopfNeu* knopf : knoepfe_) {
+        knopf->setBeschriftungsSchrift(schrift);
+    }
+    markerSchriftGewaehlt_ = true;
 }
 
 void TForm1::balkenNeuZeichnen(int oben) {

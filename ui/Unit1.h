@@ -32,8 +32,10 @@ class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
 
 public:
-    // `hilfe` is the help window that "Hilfe &?" shows.
-    explicit TForm1(TForm2& hilfe, QWidget* parent = nullptr);
+    // `hilfe` is the help window that "Hilfe &?" shows; `geometrie`, where the window opens, if known
+    // before it is shown.
+    explicit TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie = std::nullopt,
+                    QWidget* parent = nullptr);
 
     // The note model's state, for checks that compare it with what the widgets show.
     const Zustand& zustand() const { return zustand_; }
@@ -82,6 +84,9 @@ private:
     void markerNeuZeichnen(int index) override;
     void bildNeuZeichnen(TBild bild) override;
     void balkenNeuZeichnen(int oben) override;
+    // Brings a marker's shown flag up to date with the note model.
+    void markerAbgleichen(int index);
+    void markerSchriftWaehlen();
 
     // Runs operations of the note model and repaints all they reported as changed in one go before it
     // returns: the markers of a note appear in the same frame, and the window system gets one update
@@ -106,6 +111,7 @@ private:
     // The keyboard: mnemonics of the window's buttons first, then the key map.
     TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
+    bool markerSchriftGewaehlt_ = false;
     bool sammelt_ = false;
     QRegion ausstehend_; // what the running operations changed, in the content frame
 };

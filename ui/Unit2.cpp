@@ -25,7 +25,8 @@ QRect eigenerPlatz(std::string_view name) {
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : TZoomFenster(hilfefensterBelegt(), parent) {
+TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
+    : TZoomFenster(hilfefensterBelegt(), geometrie, parent) {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Gebrauchsanleitung"_s);
 

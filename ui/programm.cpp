@@ -31,26 +31,31 @@ QIcon programmSymbol() {
     return symbol;
 }
 
-// Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
-// the user un-maximises them. Where no window manager runs, nothing would maximise them, so they take the
-// work area themselves; then their final size is known now, and they are laid out for it at once, which
-// starts preparing the pictures while the rest is built. Under a window manager the size comes with the
+// Where no window manager runs, nothing would maximise the windows, so they take the work area
+// themselves; it is known as soon as the application object is, so the windows are built for it, and the
+// pictures are prepared for it while the rest is built. Under a window manager the size comes with the
 // maximising.
+std::optional<QRect> eigeneArbeitsflaeche() {
+    if (fensterverwalterLaeuft()) {
+        return std::nullopt;
+    }
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
+// the user un-maximises them.
 void maximiertOeffnen(TZoomFenster& fenster, const QRect& normal, bool verwaltet) {
     if (verwaltet) {
         fenster.resize(normal.size());
         fenster.move(normal.topLeft());
-    } else {
-        fenster.setGeometry(fenster.screen()->availableGeometry());
-        fenster.anGroesseAnpassen();
     }
     fenster.setWindowState(Qt::WindowMaximized);
 }
 
 } // namespace
 
-TProgramm::TProgramm() {
-    const bool verwaltet = fensterverwalterLaeuft();
+TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
+    const bool verwaltet = !arbeitsflaeche_;
     maximiertOeffnen(Form1, hauptfensterNormal, verwaltet);
     maximiertOeffnen(Form2, hilfefensterNormal, verwaltet);
 }

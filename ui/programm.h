@@ -9,7 +9,9 @@
 #include "Unit2.h"
 #include "nacherstembild.h"
 
+#include <QRect>
 #include <memory>
+#include <optional>
 
 namespace konzertina {
 
@@ -23,8 +25,13 @@ public:
     TForm2& form2() { return Form2; }
 
 private:
-    TForm2 Form2;
-    TForm1 Form1{Form2};
+    // Where no window manager runs, the windows fill the work area themselves: then their size is known
+    // before they are built. Declared before the windows, which are built with it.
+    std::optional<QRect> arbeitsflaeche_;
+    // The main window is built first, so that its pictures are prepared while the help window is built.
+    // It only keeps a reference to the help window, which it uses once both exist.
+    TForm1 Form1{Form2, arbeitsflaeche_};
+    TForm2 Form2{arbeitsflaeche_};
     std::unique_ptr<TNachErstemBild> nachErstemBild_;
 };
 

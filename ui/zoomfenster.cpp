@@ -26,7 +26,8 @@ void rollleistenFaerben(QAbstractScrollArea& flaeche) {
     }
 }
 
-TZoomFenster::TZoomFenster(const QRect& belegt, QWidget* parent) : QScrollArea(parent), belegt_(belegt) {
+TZoomFenster::TZoomFenster(const QRect& belegt, const std::optional<QRect>& geometrie, QWidget* parent)
+    : QScrollArea(parent), belegt_(belegt), groesseBekannt_(geometrie.has_value()) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     faerben(this, QPalette::Window, kastanienbraun);
@@ -36,9 +37,15 @@ TZoomFenster::TZoomFenster(const QRect& belegt, QWidget* parent) : QScrollArea(p
     // The frame stands in the middle of the maroon; one too large for the window scrolls from its
     // top-left corner.
     setAlignment(Qt::AlignCenter);
+    if (geometrie) {
+        setGeometry(*geometrie);
+    }
 }
 
 Ansicht TZoomFenster::ersteAnsicht() const {
+    if (groesseBekannt_) {
+        return ansichtFuer(belegt_, maximumViewportSize());
+    }
     return ansichtBei(belegt_, 1.0, QSize(mindestRand(0), mindestRand(0)));
 }
 

@@ -9,6 +9,7 @@
 #include "geometrie.h"
 
 #include <QScrollArea>
+#include <optional>
 
 class QAbstractScrollArea;
 
@@ -22,14 +23,13 @@ class TZoomFenster : public QScrollArea {
 
 public:
     // `belegt` is what the layout occupies, in its own coordinates. The window shows the frame that holds
-    // the controls once it is given with setWidget().
-    explicit TZoomFenster(const QRect& belegt, QWidget* parent = nullptr);
+    // the controls once it is given with setWidget(). `geometrie`, where the window's place and size are
+    // known before it is shown, is taken at once, so that the layout is built for that size only once.
+    explicit TZoomFenster(const QRect& belegt, const std::optional<QRect>& geometrie = std::nullopt,
+                          QWidget* parent = nullptr);
 
     // Shows the layout in this view. The window does this itself whenever its size changes.
     void anordnen(const Ansicht& ansicht);
-    // Lays the layout out for the window's size at once. A hidden window is told its size only when it is
-    // shown; laid out before, work that depends on the zoom starts earlier.
-    void anGroesseAnpassen();
     const Ansicht& ansicht() const { return ansicht_; }
     double faktor() const { return ansicht_.faktor; }
 
@@ -37,13 +37,17 @@ protected:
     // Places the controls for the view; the frame already has the view's size.
     virtual void ansichtAnwenden(const Ansicht& ansicht) = 0;
 
-    // The view at zoom 1 for the window's first layout, before it knows its size.
+    // The view for the window's first layout: for its size where that was given as it was built,
+    // otherwise at zoom 1 until it is told its size, which a hidden window learns only when it is shown.
     Ansicht ersteAnsicht() const;
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void anGroesseAnpassen();
+
     QRect belegt_;
+    bool groesseBekannt_;
     Ansicht ansicht_;
 };
 
