@@ -4,6 +4,13 @@
 
 namespace konzertina {
 
+namespace {
+
+// Written by tools/bilder_erzeugen beside icon-32.png, from the same picture.
+#include "icon-32.xpm"
+
+} // namespace
+
 QString endeBildPfad(TSeite seite) {
     return seite == TSeite::Links ? QStringLiteral(":/konzertina-links.jpg")
                                   : QStringLiteral(":/konzertina-rechts.jpg");
@@ -11,6 +18,10 @@ QString endeBildPfad(TSeite seite) {
 
 QString symbolPfad(int kante) {
     return QStringLiteral(":/icon-%1.png").arg(kante);
+}
+
+QImage fensterSymbol() {
+    return QImage(fensterSymbolXpm);
 }
 
 } // namespace konzertina

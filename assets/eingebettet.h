@@ -6,6 +6,7 @@
 
 #include "ton.h"
 
+#include <QImage>
 #include <QString>
 
 namespace konzertina {
@@ -15,5 +16,9 @@ QString endeBildPfad(TSeite seite);
 
 // ":/icon-32.png" (the 16-colour window icon), and 48, 64, 128 and 256 for the desktop.
 QString symbolPfad(int kante);
+
+// The window icon, made from its XPM source compiled into the program: reading the PNG would take Qt's
+// image reader, which loads every image-format plugin.
+QImage fensterSymbol();
 
 } // namespace konzertina

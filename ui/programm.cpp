@@ -7,8 +7,8 @@
 #include "geometrie.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 namespace konzertina {
@@ -20,15 +20,8 @@ using namespace Qt::StringLiterals;
 // The windows carry the 32 x 32 picture only. The larger renderings belong to the desktop entry, whose
 // icon desktops show in docks and window switchers; in the window icon every size would be decoded at
 // start-up and sent to the X server once for each window, which costs more than a tenth of the start.
-constexpr int fensterSymbolKante = 32;
-
 QIcon programmSymbol() {
-    QIcon symbol;
-    const QString datei = symbolPfad(fensterSymbolKante);
-    if (QFile::exists(datei)) {
-        symbol.addFile(datei);
-    }
-    return symbol;
+    return QIcon(QPixmap::fromImage(fensterSymbol()));
 }
 
 // Where no window manager runs, nothing would maximise the windows, so they take the work area
@@ -62,8 +55,7 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
 
 // The help window opens first, behind the main window, but paints only once the main window's first frame
 // is on the screen: the window the user looks at comes first. The window icon follows then too: it shows
-// only in the window manager's decoration and switchers, and reading it is the first use of Qt's image
-// reader, which looks through the image-format plugins.
+// only in the window manager's decoration and switchers.
 void TProgramm::starten() {
     Form2.setUpdatesEnabled(false);
     Form2.show();

@@ -125,6 +125,15 @@ TEST(Symbol, FensterSymbolHatHoechstensSechzehnFarben) {
     EXPECT_GT(farben.size(), 4); // a picture, not a blank square
 }
 
+// The window icon the program shows is the XPM compiled in; it must be the same picture as the PNG, which
+// the generator writes with it, also after the picture is drawn anew.
+TEST(Symbol, FensterSymbolAusXpmIstDasPng) {
+    const QImage xpm = fensterSymbol().convertToFormat(QImage::Format_ARGB32);
+    const QImage png = QImage(symbolPfad(32)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(xpm.isNull());
+    EXPECT_EQ(xpm, png);
+}
+
 TEST(Symbol, GrosseSymboleHabenIhreGroesse) {
     for (int kante : {48, 64, 128, 256}) {
         const QImage symbol(symbolPfad(kante));

@@ -7,6 +7,8 @@
 #include "konzertinaende.h"
 #include "symbol.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -53,6 +55,27 @@ bool symbolSchreiben(const QDir& ziel, const QImage& bild, int kante) {
     return true;
 }
 
+// The window icon once more as XPM, which is C++ source as well: the program compiles it in and makes the
+// picture from it without Qt's image reader, which would load every image-format plugin. Qt names the
+// array "dummy" and leaves it writable; the program wants a constant array of constant strings.
+bool xpmSchreiben(const QString& pfad, const QImage& bild) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.convertToFormat(QImage::Format_ARGB32).save(&puffer, "XPM")) {
+        std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(pfad));
+        return false;
+    }
+    QByteArray text = puffer.data();
+    const QByteArray kopf = "static char *dummy[]={";
+    if (!text.contains(kopf)) {
+        std::fprintf(stderr, "%s: unerwarteter XPM-Kopf\n", qPrintable(pfad));
+        return false;
+    }
+    text.replace(kopf, "static const char* const fensterSymbolXpm[] = {");
+    const std::vector<std::uint8_t> daten(text.begin(), text.end());
+    return schreiben(pfad, daten);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +93,7 @@ int main(int argc, char** argv) {
     const QImage klein =
         bilder::aufFarbenBeschraenken(bilder::symbolZeichnen(fensterSymbolKante), fensterSymbolFarben);
     gut = symbolSchreiben(ziel, klein, fensterSymbolKante) && gut;
+    gut = xpmSchreiben(ziel.filePath(QStringLiteral("icon-%1.xpm").arg(fensterSymbolKante)), klein) && gut;
     for (int kante : desktopSymbolKanten) {
         gut = symbolSchreiben(ziel, bilder::symbolZeichnen(kante), kante) && gut;
     }
