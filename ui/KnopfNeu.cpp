@@ -8,6 +8,7 @@
 #include "schriften.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -21,10 +22,9 @@ constexpr double kreisMitte = kreisKante / 2.0;
 
 } // namespace
 
-TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent), BeschriftungsSchrift(fensterSchrift()) {
+TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
     // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
-    // The owner gives a font in which its labels fit the circle. The widget's own font is fixed too, so
-    // that a zoom of the window's font does not reach every marker.
+    // The owner gives a font in which its labels fit the circle.
     setFont(fensterSchrift());
     resize(markerKante, markerKante);
 }
@@ -57,6 +57,12 @@ void TKnopfNeu::setHinweis(const QString& hinweis) {
 // while scrolled out of view must not keep a stale tooltip.
 void TKnopfNeu::tooltipAbgleichen() {
     setToolTip(Sehen ? QString() : Hinweis);
+}
+
+void TKnopfNeu::changeEvent(QEvent* event) {
+    if (event->type() != QEvent::FontChange) {
+        QWidget::changeEvent(event);
+    }
 }
 
 void TKnopfNeu::paintEvent(QPaintEvent* /*event*/) {
@@ -92,11 +98,10 @@ void TKnopfNeu::kreisZeichnen(QPainter& p) const {
 // The text box is filled with the marker's colour, in marker units like the circle, so that at every
 // zoom it covers exactly the box that was chosen to fit inside the circle.
 void TKnopfNeu::beschriftungZeichnen(QPainter& p) const {
-    const QFontMetrics fm(BeschriftungsSchrift);
+    const QFontMetrics fm(font());
     const QRect kasten = beschriftungsKasten(fm, TonText);
     p.fillRect(kasten, alsQColor(Farbe));
     p.setPen(Qt::black);
-    p.setFont(BeschriftungsSchrift);
     p.drawText(QPoint(kasten.x(), kasten.y() + fm.ascent()), TonText);
 }
 

@@ -8,7 +8,6 @@
 
 #include "ton.h"
 
-#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -30,12 +29,11 @@ public:
     // The tooltip text while dark; empty for markers that never offer one.
     const QString& hinweis() const { return Hinweis; }
     void setHinweis(const QString& hinweis);
-    // The label's font, in marker units; kept apart from the widget's font, whose change would repaint.
-    const QFont& beschriftungsSchrift() const { return BeschriftungsSchrift; }
-    void setBeschriftungsSchrift(const QFont& schrift) { BeschriftungsSchrift = schrift; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new font repaints nothing: a dark marker draws nothing, and the owner repaints a lit one.
+    void changeEvent(QEvent* event) override;
 
 private:
     void tooltipAbgleichen();
@@ -47,7 +45,6 @@ private:
     TFarbe Farbe = 0;
     bool Sehen = false;
     QString Hinweis;
-    QFont BeschriftungsSchrift;
 };
 
 } // namespace konzertina

@@ -358,7 +358,7 @@ void TForm1::markerSchriftWaehlen() {
     beschriftungen.removeDuplicates();
     const QFont schrift = markerSchrift(beschriftungen);
     for (TKnopfNeu* knopf : knoepfe_) {
-        knopf->setBeschriftungsSchrift(schrift);
+        knopf->setFont(schrift);
     }
     markerSchriftGewaehlt_ = true;
 }

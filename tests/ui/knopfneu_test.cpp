@@ -50,10 +50,6 @@ private Q_SLOTS:
         eltern->setPixmap(QPixmap::fromImage(bildDarunter()));
         knopf = new TKnopfNeu(eltern);
         knopf->move(20, 20);
-        // The label is drawn in its own font, never in the widget's.
-        QFont gross = knopf->font();
-        gross.setPixelSize(30);
-        knopf->setFont(gross);
     }
     void cleanup() { delete eltern; }
 
@@ -83,7 +79,7 @@ private Q_SLOTS:
 
         // The label: its box starts half the text width left of x = 9, at y = 3, is filled with the colour,
         // and the text's ink lies inside it.
-        const QFontMetrics fm(knopf->beschriftungsSchrift());
+        const QFontMetrics fm(knopf->font());
         const QRect kasten(9 - fm.horizontalAdvance(text) / 2, 3, fm.horizontalAdvance(text), fm.height());
         int tinte = 0;
         for (int y = 0; y < b.height(); ++y) {

@@ -255,7 +255,7 @@ class ZoomTest : public konzertina::test::Hauptfenster {
     QString beschriftungPruefen(const QImage& bild, const TKnopfNeu& knopf, double k) const {
         const QRectF kasten = kastenInPixeln(knopf, k);
         const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
-        const QFontMetrics fm(knopf.beschriftungsSchrift());
+        const QFontMetrics fm(knopf.font());
         const QRectF label = inPixeln(QRectF(beschriftungsKasten(fm, knopf.tonText())), k)
                                  .translated(kasten.topLeft())
                                  .adjusted(-1, -1, 1, 1);
