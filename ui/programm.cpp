@@ -5,6 +5,7 @@
 #include "eingebettet.h"
 #include "fensterverwalter.h"
 #include "geometrie.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -72,6 +73,7 @@ void TProgramm::starten() {
 
 void stilSetzen() {
     QApplication::setStyle(u"Fusion"_s);
+    QApplication::setFont(anwendungsSchrift(QApplication::font()));
 }
 
 int programmAusfuehren() {

@@ -35,8 +35,8 @@ private:
     std::unique_ptr<TNachErstemBild> nachErstemBild_;
 };
 
-// One style everywhere, so that the fixed layout looks and fits the same on every desktop. Set before the
-// windows are built.
+// One style and one font face everywhere, so that the fixed layout looks and fits the same on every
+// desktop. Set before the windows are built.
 void stilSetzen();
 
 // The whole program once the application object exists: the style, both windows, and the event loop

@@ -56,6 +56,16 @@ QFont panelSchrift(double faktor) {
     return schrift(panelPixel, faktor);
 }
 
+QFont anwendungsSchrift(const QFont& vorgabe) {
+    QFont f = fensterSchrift();
+    if (vorgabe.pointSizeF() > 0) {
+        f.setPointSizeF(vorgabe.pointSizeF());
+    } else {
+        f.setPixelSize(vorgabe.pixelSize());
+    }
+    return f;
+}
+
 QFont anleitungsSchrift(double faktor, QSize flaeche, const QStringList& zeilen) {
     constexpr double hoechstensKleiner = 0.9;
     const int voll = gezoomt(fensterPixel, faktor);

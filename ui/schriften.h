@@ -18,6 +18,10 @@ QFont fensterSchrift(double faktor = 1.0);
 // The large blue captions "> Druck <" and "< Zug >".
 QFont panelSchrift(double faktor = 1.0);
 
+// The application's font, for tooltips and whatever Qt draws by itself: the windows' narrowed face at the
+// size of `vorgabe`, Qt's own choice. Then that face is the only one the program loads.
+QFont anwendungsSchrift(const QFont& vorgabe);
+
 // The guide's text: the window's font at this zoom, made smaller by up to a tenth where that lets all of
 // `zeilen` show in `flaeche` (the text box less its frame and margins) without wrapping or scrolling.
 QFont anleitungsSchrift(double faktor, QSize flaeche, const QStringList& zeilen);

@@ -8,9 +8,11 @@
 #include "inhalt.h"
 #include "knopfkarte.h"
 #include "programm.h"
+#include "schriften.h"
 #include "texte.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -166,6 +168,31 @@ private Q_SLOTS:
             const Groesse g = quellGroesse(seite);
             QCOMPARE(quelle.bild.size(), QSize(g.breite, g.hoehe));
         }
+    }
+
+    // Tooltips and what Qt draws by itself take the windows' narrowed face, so no other face is loaded,
+    // at the size Qt chose, in points or in pixels.
+    void eineSchrift_data() {
+        QTest::addColumn<QFont>("vorgabe");
+        QFont punkte(QStringLiteral("Sans Serif"));
+        punkte.setPointSizeF(9.5);
+        QFont pixel(QStringLiteral("Sans Serif"));
+        pixel.setPixelSize(13);
+        QTest::newRow("Punkte") << punkte;
+        QTest::newRow("Pixel") << pixel;
+    }
+    void eineSchrift() {
+        QFETCH(QFont, vorgabe);
+        const QFont vorher = QApplication::font();
+        QApplication::setFont(vorgabe);
+        stilSetzen();
+        const QFont schrift = QApplication::font();
+        QApplication::setFont(vorher);
+
+        QCOMPARE(QFontInfo(schrift).family(), QFontInfo(fensterSchrift()).family());
+        QCOMPARE(schrift.stretch(), fensterSchrift().stretch());
+        QCOMPARE(schrift.pointSizeF(), vorgabe.pointSizeF());
+        QCOMPARE(schrift.pixelSize(), vorgabe.pixelSize());
     }
 
     void endeMitDemHauptfenster() {
