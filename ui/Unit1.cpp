@@ -68,10 +68,13 @@ TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* pa
     fensterEinrichten();
     inhalt_ = new TInhalt;
     inhalt_->setObjectName(u"Inhalt"_s);
-    // The pictures are prepared for the first view at once, on a worker thread, while the controls are
-    // built; where the window's size is known already, that is the view of its first frame.
-    bilderLaden();
-    inhalt_->setAnsicht(ersteAnsicht());
+    // Where the window's size is known already, the pictures are prepared for its first frame at once, on
+    // a worker thread, while the controls are built. Otherwise the loader comes after the first layout at
+    // zoom 1, and the decode starts with the size the window is given.
+    if (groesseBekannt()) {
+        bilderLaden();
+        inhalt_->setAnsicht(ersteAnsicht());
+    }
     FormCreate();
     kontaktLabelAnlegen();
     notenSpalteAnlegen();
@@ -81,6 +84,9 @@ TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* pa
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
     anordnen(ersteAnsicht());
+    if (!groesseBekannt()) {
+        bilderLaden();
+    }
 }
 
 void TForm1::fensterEinrichten() {

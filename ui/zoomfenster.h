@@ -40,6 +40,8 @@ protected:
     // The view for the window's first layout: for its size where that was given as it was built,
     // otherwise at zoom 1 until it is told its size, which a hidden window learns only when it is shown.
     Ansicht ersteAnsicht() const;
+    // Whether the window's size was given as it was built.
+    bool groesseBekannt() const { return groesseBekannt_; }
 
     void resizeEvent(QResizeEvent* event) override;
 
