@@ -29,6 +29,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -93,6 +94,24 @@ struct Lauf {
     double alleMs = 0;    // spawn to the end of the first frame of the last window to paint
     double mib = 0;       // peak resident size by then: after start-up
 };
+
+double medianVon(const std::vector<Lauf>& laeufe, double Lauf::*feld) {
+    std::vector<double> werte;
+    for (const Lauf& l : laeufe) {
+        werte.push_back(l.*feld);
+    }
+    return median(std::move(werte));
+}
+
+// Each pair ran back to back, so its ratio is the least disturbed by a machine whose speed drifts.
+double medianDerVerhaeltnisse(const std::vector<Lauf>& boden, const std::vector<Lauf>& programm,
+                              double Lauf::*feld) {
+    std::vector<double> werte;
+    for (std::size_t i = 0; i < boden.size() && i < programm.size(); ++i) {
+        werte.push_back(programm[i].*feld / boden[i].*feld);
+    }
+    return median(std::move(werte));
+}
 
 // The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin,
 // with a runtime folder of their own where we have none (Qt warns on every start without one).
@@ -190,9 +209,8 @@ void vergleichen(int laeufe) {
                 "Spitzen-RSS MiB");
     std::printf("%4s %9s %10s %10s %9s %10s %10s %7s %8s\n", "lauf", "boden", "konzertina", "verhältnis",
                 "boden", "konzertina", "verhältnis", "boden", "konz.");
-    std::vector<double> bodenMs, programmMs, verhaeltnisse;
-    std::vector<double> bodenAlleMs, programmAlleMs, alleVerhaeltnisse;
-    std::vector<double> bodenMib, programmMib, bodenMibErstes, programmMibErstes;
+    std::vector<Lauf> bodenLaeufe;
+    std::vector<Lauf> programmLaeufe;
     for (int i = 0; i < laeufe; ++i) {
         // ABBA: neither program always runs first.
         Lauf a;
@@ -204,40 +222,32 @@ void vergleichen(int laeufe) {
             b = messen(programm, u);
             a = messen(boden, u);
         }
-        bodenMs.push_back(a.ms);
-        programmMs.push_back(b.ms);
-        verhaeltnisse.push_back(b.ms / a.ms);
-        bodenAlleMs.push_back(a.alleMs);
-        programmAlleMs.push_back(b.alleMs);
-        alleVerhaeltnisse.push_back(b.alleMs / a.alleMs);
-        bodenMib.push_back(a.mib);
-        programmMib.push_back(b.mib);
-        bodenMibErstes.push_back(a.mibErstes);
-        programmMibErstes.push_back(b.mibErstes);
+        bodenLaeufe.push_back(a);
+        programmLaeufe.push_back(b);
         std::printf("%4d %9.1f %10.1f %10.3f %9.1f %10.1f %10.3f %7.1f %8.1f\n", i + 1, a.ms, b.ms,
                     b.ms / a.ms, a.alleMs, b.alleMs, b.alleMs / a.alleMs, a.mib, b.mib);
     }
 
-    const double mBoden = median(bodenMs);
-    const double mProgramm = median(programmMs);
-    const double mBodenAlle = median(bodenAlleMs);
-    const double mProgrammAlle = median(programmAlleMs);
+    auto mBoden = [&](double Lauf::*feld) { return medianVon(bodenLaeufe, feld); };
+    auto mProgramm = [&](double Lauf::*feld) { return medianVon(programmLaeufe, feld); };
     std::printf("\nBis zum ersten Bild des Hauptfensters (Median): Boden %.1f ms, konzertina %.1f ms\n",
-                mBoden, mProgramm);
+                mBoden(&Lauf::ms), mProgramm(&Lauf::ms));
     std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f (Ziel <= %.2f)\n",
-                mProgramm / mBoden, median(verhaeltnisse), zielVerhaeltnis);
-    std::printf("Bis beide Fenster gemalt sind (Median): Boden %.1f ms, konzertina %.1f ms\n", mBodenAlle,
-                mProgrammAlle);
+                mProgramm(&Lauf::ms) / mBoden(&Lauf::ms),
+                medianDerVerhaeltnisse(bodenLaeufe, programmLaeufe, &Lauf::ms), zielVerhaeltnis);
+    std::printf("Bis beide Fenster gemalt sind (Median): Boden %.1f ms, konzertina %.1f ms\n",
+                mBoden(&Lauf::alleMs), mProgramm(&Lauf::alleMs));
     std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f\n",
-                mProgrammAlle / mBodenAlle, median(alleVerhaeltnisse));
+                mProgramm(&Lauf::alleMs) / mBoden(&Lauf::alleMs),
+                medianDerVerhaeltnisse(bodenLaeufe, programmLaeufe, &Lauf::alleMs));
     std::printf(
         "Spitzen-RSS, beide Fenster gemalt (Median): Boden %.1f MiB, konzertina %.1f MiB, Unterschied "
         "%+.1f MiB (Ziel <= %+.1f)\n",
-        median(bodenMib), median(programmMib), median(programmMib) - median(bodenMib), zielMehrMib);
+        mBoden(&Lauf::mib), mProgramm(&Lauf::mib), mProgramm(&Lauf::mib) - mBoden(&Lauf::mib), zielMehrMib);
     std::printf(
         "  beim ersten Bild des Hauptfensters: Boden %.1f MiB, konzertina %.1f MiB, Unterschied %+.1f MiB\n",
-        median(bodenMibErstes), median(programmMibErstes),
-        median(programmMibErstes) - median(bodenMibErstes));
+        mBoden(&Lauf::mibErstes), mProgramm(&Lauf::mibErstes),
+        mProgramm(&Lauf::mibErstes) - mBoden(&Lauf::mibErstes));
 }
 
 } // namespace
