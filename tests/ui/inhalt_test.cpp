@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content frame's pictures: decoded for the pixels they are shown at and again when that changes,
 // stretched to fill their areas, blank where the photograph could not be had; prepared on a worker thread
-// once the view is known, and never shown from a decode for an older view.
+// once the view is known, and never shown from a decode for an older view, or on the GUI thread where no
+// thread can be had; one scaled copy per end, whichever picture of it is larger.
 
 #include "geometrie.h"
 #include "inhalt.h"
@@ -12,9 +13,11 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 using namespace konzertina;
@@ -43,6 +46,14 @@ QColor farbeBei(const QImage& bild, QPoint punkt) {
     return bild.pixelColor((QPointF(punkt) * bild.devicePixelRatio()).toPoint());
 }
 
+// Smooth scaling may leave a colour a step off at the picture's edge.
+bool fast(QColor gesehen, QColor erwartet) {
+    constexpr int toleranz = 4;
+    return std::abs(gesehen.red() - erwartet.red()) <= toleranz &&
+           std::abs(gesehen.green() - erwartet.green()) <= toleranz &&
+           std::abs(gesehen.blue() - erwartet.blue()) <= toleranz;
+}
+
 // A point inside a picture, in the frame at zoom 1: `anteil` of the way across, half way down.
 QPoint imBild(TBild bild, double anteil) {
     const QRect r = bildRechteck(bild);
@@ -66,6 +77,13 @@ class InhaltTest : public QObject {
     QSize geraetePixel(double faktor) const {
         const int kante = static_cast<int>(std::lround(bildKante * faktor * inhalt->devicePixelRatioF()));
         return {kante, kante};
+    }
+    // The device pixels of one picture area in the frame as zoomen() lays it out.
+    QSize geraetePixel(TBild bild, double faktor) const {
+        const QRect r = skaliert(bildRechteck(bild), faktor);
+        const qreal pv = inhalt->devicePixelRatioF();
+        return {static_cast<int>(std::lround(r.width() * pv)),
+                static_cast<int>(std::lround(r.height() * pv))};
     }
     void zoomen(double faktor) {
         // The layout's origin at the frame's corner, the frame as large as the zoomed layout.
@@ -222,6 +240,68 @@ private Q_SLOTS:
             QCOMPARE(farbeBei(bild, imBild(b, 0.98)), QColor(Qt::blue));
         }
         QCOMPARE(farbeBei(bild, QPoint(10, 10)), hintergrund);
+    }
+
+    // The push and the pull picture of an end share one scaled copy, as large as the larger of them: also
+    // where rounding makes one a pixel taller or wider than the other. Each picture shows the copy over
+    // its own area, and not a pixel beyond it.
+    void eineKopieJeEnde_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("Faktor 1, gleich groß") << 1.0;
+        QTest::newRow("Faktor 1,35, Zug einen Bildpunkt höher") << 1.35;
+        QTest::newRow("Faktor 1,45") << 1.45;
+        QTest::newRow("Faktor 4,0771, wie auf 3840 x 2160") << 4.0771;
+    }
+    void eineKopieJeEnde() {
+        QFETCH(double, faktor);
+        zoomen(faktor);
+        const QImage bild = malen();
+        std::array<QSize, 2> ende;
+        for (TBild b : alleBilder) {
+            QSize& s = ende[daten(b).seite == TSeite::Links ? 0 : 1];
+            s = s.expandedTo(geraetePixel(b, faktor));
+        }
+        // One image per end, in the format Qt's smooth scaling gives the photograph.
+        const QImage::Format format =
+            antwort.scaled(2, 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).format();
+        qsizetype erwartet = 0;
+        for (const QSize& s : ende) {
+            erwartet += QImage(s, format).sizeInBytes();
+        }
+        QCOMPARE(qsizetype(inhalt->bildBytes()), erwartet);
+
+        for (TBild b : alleBilder) {
+            const QRect r = skaliert(bildRechteck(b), faktor);
+            const char* name = daten(b).name.data();
+            QVERIFY2(fast(farbeBei(bild, r.bottomRight()), Qt::blue), name);
+            QVERIFY2(fast(farbeBei(bild, r.bottomLeft()), Qt::red), name);
+            QVERIFY2(farbeBei(bild, r.bottomRight() + QPoint(0, 1)) == hintergrund, name);
+            QVERIFY2(farbeBei(bild, r.bottomRight() + QPoint(1, 0)) == hintergrund, name);
+        }
+    }
+
+    // Where the process may start no more threads, the thread for the decode cannot be had: the first
+    // paint decodes on the GUI thread instead, and the pictures show; at the next zoom as well.
+    void ohneFadenDekodiertDasMalen() {
+        int versuche = 0;
+        inhalt->setFadenstarter([&versuche](std::function<void()>) -> std::future<void> {
+            ++versuche;
+            throw std::system_error(EAGAIN, std::generic_category(), "no thread to be had");
+        });
+        for (double faktor : {1.5, 2.0}) {
+            anfragen.clear();
+            zoomen(faktor);
+            const QImage bild = malen();
+            for (TBild b : alleBilder) {
+                QCOMPARE(farbeBei(bild, imBild(b, 0.25) * faktor), QColor(Qt::red));
+                QCOMPARE(farbeBei(bild, imBild(b, 0.75) * faktor), QColor(Qt::blue));
+            }
+            const QSize pixel = geraetePixel(faktor);
+            const std::vector<Anfrage> erwartet{{TSeite::Links, pixel}, {TSeite::Rechts, pixel}};
+            QVERIFY(bisherigeAnfragen() == erwartet);
+        }
+        QCOMPARE(versuche, 2);
+        QCOMPARE(ausserhalbGui.load(), 0);
     }
 
     // A photograph that cannot be had is asked for once, not at every paint, and leaves its areas blank.
