@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -59,6 +60,34 @@ QPoint imBild(TBild bild, double anteil) {
     const QRect r = bildRechteck(bild);
     return {r.x() + static_cast<int>(r.width() * anteil), r.y() + r.height() / 2};
 }
+
+// Holds a loader on the worker thread until the test lets it go, at the latest when the test ends, so that
+// a failed check does not leave the frame's destructor waiting for it. A promise rather than an atomic
+// flag's wait and notify, whose wake-up was lost here (libstdc++ 12, bool) on a loaded machine.
+class Freigabe {
+public:
+    Freigabe() = default;
+    Freigabe(const Freigabe&) = delete;
+    Freigabe& operator=(const Freigabe&) = delete;
+    ~Freigabe() { geben(); }
+
+    // On its own copy of the future: the Freigabe may be destroyed while the loader still wakes up.
+    void abwarten() const {
+        const std::shared_future<void> frei = frei_;
+        frei.wait();
+    }
+    void geben() {
+        if (!gegeben_) {
+            gegeben_ = true;
+            versprechen_.set_value();
+        }
+    }
+
+private:
+    std::promise<void> versprechen_;
+    std::shared_future<void> frei_ = versprechen_.get_future().share();
+    bool gegeben_ = false;
+};
 
 } // namespace
 
@@ -174,7 +203,7 @@ private Q_SLOTS:
     void neueAnsichtVerwirftAlteDekodierung() {
         const QSize alt = geraetePixel(2.0);
         std::atomic<bool> wartet{false};
-        std::atomic<bool> weiter{false};
+        Freigabe weiter;
         inhalt->setBildlader([&, alt](TSeite seite, QSize mindestens) {
             {
                 const std::scoped_lock sperre(anfragenSperre);
@@ -184,7 +213,7 @@ private Q_SLOTS:
                 return zweifarbig();
             }
             wartet = true;
-            weiter.wait(false);
+            weiter.abwarten();
             QImage gruen(10, 10, QImage::Format_RGB32);
             gruen.fill(Qt::green);
             return gruen;
@@ -192,8 +221,7 @@ private Q_SLOTS:
         zoomen(2.0);
         QTRY_VERIFY(wartet.load());
         zoomen(1.5);
-        weiter = true;
-        weiter.notify_all();
+        weiter.geben();
         const QImage bild = malen();
         for (TBild b : alleBilder) {
             QCOMPARE(farbeBei(bild, imBild(b, 0.25) * 1.5), QColor(Qt::red));
@@ -209,12 +237,12 @@ private Q_SLOTS:
     // owner destroys next.
     void zerstoertWaehrendDekodierung() {
         std::atomic<bool> wartet{false};
-        std::atomic<bool> weiter{false};
+        Freigabe weiter;
         std::atomic<int> laufend{0};
         inhalt->setBildlader([&](TSeite, QSize) {
             ++laufend;
             wartet = true;
-            weiter.wait(false);
+            weiter.abwarten();
             // Long enough that the frame is being destroyed meanwhile.
             QImage gross(3000, 3000, QImage::Format_RGB32);
             gross.fill(Qt::red);
@@ -223,8 +251,7 @@ private Q_SLOTS:
         });
         zoomen(2.0);
         QTRY_VERIFY(wartet.load());
-        weiter = true;
-        weiter.notify_all();
+        weiter.geben();
         inhalt.reset();
         QCOMPARE(laufend.load(), 0);
     }
