@@ -5,11 +5,17 @@
 // end of its main window's first frame, and to the end of the first frame of the last window to paint,
 // which the measured program reports itself.
 //
-// Peak memory is read once every window has painted, so that it counts all of start-up.
+// Peak memory is read once every window has painted, so that it counts all of start-up. It grows with the
+// screen, since the pictures are scaled to the pixels they cover: after the start-up comparison, each
+// program runs a few times more on a small and on a large screen, each an X server of its own.
+//
+// Every program measured connects to one session bus of the driver's own, as on a desktop; without one,
+// each would start a bus through dbus-launch that outlives the run.
 //
 // Usage: bench_start [runs of each program]
 
 #include "arbeitsordner.h"
+#include "sitzungsbus.h"
 #include "statistik.h"
 #include "xvfb.h"
 
@@ -38,6 +44,7 @@ namespace {
 
 using konzertina::bench::median;
 using konzertina::desktop::ArbeitsOrdner;
+using konzertina::desktop::SitzungsBus;
 using konzertina::desktop::Xvfb;
 
 // The screen of the X server that both programs share: the work area their windows fill.
@@ -52,6 +59,16 @@ constexpr double nsJeMs = 1e6;
 constexpr double kibJeMib = 1024.0;
 constexpr double zielVerhaeltnis = 1.05;
 constexpr double zielMehrMib = 3.0;
+
+// The screens peak memory is held at besides, with the most the program may add to the floor's there.
+struct SpeicherSchirm {
+    int breite;
+    int hoehe;
+    double zielMehrMib;
+};
+constexpr SpeicherSchirm speicherSchirme[] = {{1280, 1024, 2.0}, {3840, 2160, 9.0}};
+// Peak memory varies by a few pages from run to run, so few runs do.
+constexpr int speicherLaeufe = 5;
 
 long long monotonNs() {
     timespec t{};
@@ -113,21 +130,24 @@ double medianDerVerhaeltnisse(const std::vector<Lauf>& boden, const std::vector<
     return median(std::move(werte));
 }
 
-// The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin,
-// with a runtime folder of their own where we have none (Qt warns on every start without one).
-std::vector<std::string> umgebung(const std::string& anzeige, const std::string& laufzeitOrdner) {
+// The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin and
+// on the driver's session bus, with a runtime folder of their own where we have none (Qt warns on every
+// start without one).
+std::vector<std::string> umgebung(const std::string& anzeige, const std::string& laufzeitOrdner,
+                                  const SitzungsBus& bus) {
     std::vector<std::string> u;
     bool mitLaufzeitOrdner = false;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string eintrag(*e);
         if (eintrag.rfind("DISPLAY=", 0) != 0 && eintrag.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            eintrag.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+            eintrag.rfind("WAYLAND_DISPLAY=", 0) != 0 && eintrag.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0) {
             u.push_back(eintrag);
             mitLaufzeitOrdner = mitLaufzeitOrdner || eintrag.rfind("XDG_RUNTIME_DIR=", 0) == 0;
         }
     }
     u.push_back("DISPLAY=" + anzeige);
     u.emplace_back("QT_QPA_PLATFORM=xcb");
+    u.push_back(bus.umgebung());
     if (!mitLaufzeitOrdner) {
         u.push_back("XDG_RUNTIME_DIR=" + laufzeitOrdner);
     }
@@ -187,11 +207,9 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
             static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
 }
 
-void vergleichen(int laeufe) {
-    // The server's log and the measured programs' runtime folder.
-    const ArbeitsOrdner ordner;
+void vergleichen(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
     const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
-    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string());
+    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string(), bus);
     const char* const boden = KONZERTINA_BENCH_BODEN;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
 
@@ -250,12 +268,39 @@ void vergleichen(int laeufe) {
         mProgramm(&Lauf::mibErstes) - mBoden(&Lauf::mibErstes));
 }
 
+// Peak memory alone on a screen of this size, the floor and the program in alternating runs.
+void speicherVergleichen(const SpeicherSchirm& schirm, int laeufe, const ArbeitsOrdner& ordner,
+                         const SitzungsBus& bus) {
+    const Xvfb xvfb(schirm.breite, schirm.hoehe, ordner.pfad() / "xvfb-speicher.log");
+    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string(), bus);
+    const char* const boden = KONZERTINA_BENCH_BODEN;
+    const char* const programm = KONZERTINA_BENCH_PROGRAMM;
+    std::vector<Lauf> bodenLaeufe;
+    std::vector<Lauf> programmLaeufe;
+    for (int i = 0; i < laeufe; ++i) {
+        bodenLaeufe.push_back(messen(boden, u));
+        programmLaeufe.push_back(messen(programm, u));
+    }
+    const double b = medianVon(bodenLaeufe, &Lauf::mib);
+    const double k = medianVon(programmLaeufe, &Lauf::mib);
+    std::printf("Spitzen-RSS auf %dx%d (Median aus %d Läufen): Boden %.1f MiB, konzertina %.1f MiB, "
+                "Unterschied %+.1f MiB (Ziel <= %+.1f)\n",
+                schirm.breite, schirm.hoehe, laeufe, b, k, k - b, schirm.zielMehrMib);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : standardLaeufe;
     try {
-        vergleichen(laeufe);
+        // The servers' and the bus's logs and the measured programs' runtime folder.
+        const ArbeitsOrdner ordner;
+        const SitzungsBus bus(ordner.pfad() / "dbus.log");
+        vergleichen(laeufe, ordner, bus);
+        std::printf("\n");
+        for (const SpeicherSchirm& schirm : speicherSchirme) {
+            speicherVergleichen(schirm, std::min(laeufe, speicherLaeufe), ordner, bus);
+        }
     } catch (const std::exception& fehler) {
         // Reported once the X server and the scratch folder are gone.
         std::fprintf(stderr, "bench_start: %s\n", fehler.what());

@@ -9,7 +9,7 @@ konzertina_pakete=(
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
-    xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
+    xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox dbus
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian

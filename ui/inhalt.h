@@ -4,9 +4,11 @@
 
 // The main window's content frame: one fixed frame that holds every control at its place, and draws the
 // four pictures of the instrument beneath them. Each end's photograph is scaled smoothly once to the
-// device pixels its pictures cover and then only copied, so that repainting under a marker costs a copy.
-// The decoding and scaling start on a worker thread as soon as the frame knows its view, so that they run
-// while the windows are still being built; the first paint waits only for what is not ready yet.
+// device pixels its pictures cover and then only copied, so that repainting under a marker costs a copy;
+// the push and the pull picture of an end share that one copy. The decoding and scaling start on a worker
+// thread as soon as the frame knows its view, so that they run while the windows are still being built;
+// the first paint waits only for what is not ready yet. Where no thread can be had, the first paint
+// decodes them itself.
 
 #include "geometrie.h"
 #include "knopfkarte.h"
@@ -17,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
@@ -49,39 +52,54 @@ public:
     // How the layout is shown; the pictures are drawn at their rectangles as this view maps them.
     void setAnsicht(const Ansicht& ansicht);
 
+    // Runs a job on a thread of its own and hands back its end; throws std::system_error where no thread
+    // can be had, as std::async does when the process may start no more.
+    using Fadenstarter = std::function<std::future<void>(std::function<void()> arbeit)>;
+    // How decodes get their thread; std::async unless set. For tests, which make the start fail.
+    void setFadenstarter(Fadenstarter starter);
+
+    // The bytes of the scaled pictures held for painting: one copy per end.
+    std::size_t bildBytes() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // The device pixels of each picture area, indexed by TBild.
     using Bildgroessen = std::array<QSize, anzahlBilder>;
-    // What a decode made of each picture; empty for the pictures of an end it did not do.
-    using Bilder = std::array<std::optional<QImage>, anzahlBilder>;
+    // The device pixels of each end's scaled copy, indexed by TSeite: what both its pictures cover.
+    using Endgroessen = std::array<QSize, 2>;
+    // What a decode made of each end; empty for an end it did not do.
+    using Bilder = std::array<std::optional<QImage>, 2>;
 
     struct Gezeigt {
         QSize fuer; // the device pixels `bild` was made for, even where that failed
         QImage bild;
     };
-    // The pictures being prepared on the worker thread for one set of sizes.
+    // The pictures being prepared on the worker thread for one set of sizes. The job writes `bilder`
+    // before its future becomes ready, and nothing reads them before.
     struct Vorlauf {
-        Bildgroessen groessen;
+        Endgroessen groessen;
         std::array<bool, 2> enden{}; // which ends it decodes, indexed by TSeite
         std::shared_ptr<std::atomic<bool>> abbrechen;
-        std::future<Bilder> ergebnis;
+        std::shared_ptr<Bilder> bilder;
+        std::future<void> fertig;
     };
 
     Bildgroessen bildgroessen(qreal pixelVerhaeltnis) const;
+    static Endgroessen endgroessen(const Bildgroessen& bilder);
     void vorausBereiten();
     void vorlaufUebernehmen();
     void vorlaufVerwerfen();
-    void endeBereiten(TSeite seite, const Bildgroessen& groessen);
+    void endeBereiten(TSeite seite, QSize groesse);
 
     Bildlader lader_;
+    Fadenstarter fadenstarter_;
     std::array<std::optional<QImage>, 2> feste_; // set by setQuellbild, indexed by TSeite
-    std::array<Gezeigt, anzahlBilder> gezeigt_;
+    std::array<Gezeigt, 2> gezeigt_;             // indexed by TSeite
     std::optional<Vorlauf> vorlauf_;
     // Superseded decodes that may still run; a future of std::async waits for its thread when destroyed.
-    std::vector<std::future<Bilder>> verworfen_;
+    std::vector<std::future<void>> verworfen_;
     Ansicht ansicht_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "akkordbalken.h"
 #include "knopfliste.h"
+#include "nachkommen.h"
 #include "notenspalte.h"
 #include "sitzung.h"
 
@@ -75,21 +76,42 @@ QPointF markerMitte(int index) {
     return mitte(m.pos.x, m.pos.y, markerKante, markerKante);
 }
 
+// How long what a session started may take to end after it.
+constexpr Dauer nachDemEnde{5000};
+
 class Desktop : public ::testing::Test {
 protected:
     virtual Schirm schirm() const { return {}; }
 
     void SetUp() override {
+        // Whatever the session's processes leave running comes back to the test, which sees it at the end.
+        waisenAufnehmen();
         sitzung_ = std::make_unique<Sitzung>(KONZERTINA_PROGRAMM, ordner_, schirm());
         ASSERT_TRUE(sitzung_->bereit());
     }
+    // Once the program has ended, nothing it started runs on, though its X server does; once the session
+    // has ended, nothing at all: not the X server, the window manager or the bus.
     void TearDown() override {
-        if (HasFailure() && sitzung_) {
-            ordner_.behalten();
-            std::cerr << "Screenshot and logs kept in " << ordner_.pfad() << "\nThe program printed:\n"
-                      << sitzung_->protokoll() << std::endl;
+        std::vector<std::string> uebrig;
+        std::string gedruckt;
+        if (sitzung_) {
+            for (const std::string& p : sitzung_->programmBeenden(nachDemEnde)) {
+                uebrig.push_back(p + " (left by the program)");
+            }
+            gedruckt = sitzung_->protokoll();
         }
         sitzung_.reset();
+        const std::vector<std::string> danach = laufendeKinder(nachDemEnde);
+        uebrig.insert(uebrig.end(), danach.begin(), danach.end());
+        if (!uebrig.empty()) {
+            kinderBeenden();
+            ADD_FAILURE() << "still running after the session ended:" << zeilen(uebrig);
+        }
+        if (HasFailure()) {
+            ordner_.behalten();
+            std::cerr << "Screenshot and logs kept in " << ordner_.pfad() << "\nThe program printed:\n"
+                      << gedruckt << std::endl;
+        }
     }
 
     Sitzung& s() { return *sitzung_; }

@@ -3,6 +3,7 @@
 #include "sitzung.h"
 
 #include "akkordbalken.h"
+#include "nachkommen.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -63,18 +64,24 @@ Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ord
     if (schirm.fensterManager) {
         x_->fensterManagerStarten(ordner.pfad());
     }
+    // Qt's accessibility bridge talks to the session bus; without one of its own, the program would launch
+    // one that outlives the test.
+    bus_ = std::make_unique<SitzungsBus>(ordner.pfad() / "dbus.log");
     std::vector<std::string> umgebung{"DISPLAY=" + x_->anzeige(), "QT_QPA_PLATFORM=xcb",
-                                      "XDG_RUNTIME_DIR=" + ordner.pfad().string(), lsanOptionen()};
+                                      "XDG_RUNTIME_DIR=" + ordner.pfad().string(), bus_->umgebung(),
+                                      lsanOptionen()};
     if (!schirm.skalierung.empty()) {
         umgebung.push_back("QT_SCALE_FACTOR=" + schirm.skalierung);
     }
+    vorDemProgramm_ = kinderJetzt();
     programm_ =
         std::make_unique<Prozess>(Start{{programm.string()}, umgebung, ordner.pfad() / "konzertina.log"});
 }
 
-// The program first: it should see its server to the end.
+// The program first: it should see its server and its bus to the end.
 Sitzung::~Sitzung() {
     programm_.reset();
+    bus_.reset();
     x_.reset();
 }
 
@@ -210,6 +217,11 @@ std::optional<XFenster> Sitzung::fenster(const std::string& titel) const {
         return ::testing::AssertionFailure() << "the program " << ende->beschreibung();
     }
     return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> Sitzung::programmBeenden(Dauer frist) {
+    programm_->beenden();
+    return laufendeKinder(frist, vorDemProgramm_);
 }
 
 std::string Sitzung::protokoll() const {

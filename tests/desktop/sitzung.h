@@ -2,13 +2,14 @@
 
 #pragma once
 
-// One run of the real program on an X server of its own, driven like a person drives it: typed
-// characters, clicks, drags and hovering through xdotool, results read from screenshots. Everything it
-// starts stops when it goes out of scope.
+// One run of the real program on an X server and a session bus of its own, driven like a person drives it:
+// typed characters, clicks, drags and hovering through xdotool, results read from screenshots. Everything
+// it starts stops when it goes out of scope.
 
 #include "arbeitsordner.h"
 #include "bildschirm.h"
 #include "prozess.h"
+#include "sitzungsbus.h"
 #include "xserver.h"
 
 #include <QImage>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace konzertina::desktop {
 
@@ -40,7 +43,7 @@ using SchirmPruefung = std::function<std::string(const QImage&)>;
 
 class Sitzung final {
 public:
-    // Starts an X server and the program on it. Call `bereit` before driving it.
+    // Starts an X server, a session bus and the program on them. Call `bereit` before driving it.
     Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm = {});
     ~Sitzung();
 
@@ -68,6 +71,10 @@ public:
     ::testing::AssertionResult schirmZeigt(const SchirmPruefung& pruefen);
     // Waits for the program to end; fails unless it ends on its own with status 0.
     ::testing::AssertionResult endetSauber();
+    // Ends the program, if it still runs, and returns what it left running once that has had `frist` to
+    // end: any child of the test's that was not there before the program started (with the test taking
+    // in orphans, see nachkommen.h), while the X server, the window manager and the bus still run.
+    std::vector<std::string> programmBeenden(Dauer frist);
 
     // What the program printed.
     std::string protokoll() const;
@@ -78,7 +85,9 @@ private:
 
     const ArbeitsOrdner& ordner_;
     std::unique_ptr<XServer> x_;
+    std::unique_ptr<SitzungsBus> bus_;
     std::unique_ptr<Prozess> programm_;
+    std::vector<pid_t> vorDemProgramm_; // the test's children when the program started
     Abbildung abbildung_;
 };
 

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: builds it from a Release build (preset paket), lints it, installs
 # it with apt, validates the installed desktop entry and metainfo, starts the installed program on a
-# virtual X server until both windows are open, then purges the package and checks that none of its
-# files is left.
+# virtual X server and a session bus of its own until both windows are open, ends all three, then purges
+# the package and checks that none of its files is left.
 # It installs into the running system, so it runs only on a disposable machine: with CI=true, or when
 # KONZERTINA_PAKET_TEST=1 asks for it. Otherwise it reports itself skipped (exit code 77).
 # Usage: paket_pruefen.sh QUELLORDNER VERSION APP_ID
@@ -37,9 +37,11 @@ apt_get() {
 arbeit="$(mktemp -d)"
 installiert=""
 xvfb_pid=""
+bus_pid=""
 programm_pid=""
 aufraeumen() {
     [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     # A failed run must not leave the package behind for the next one.
@@ -134,6 +136,13 @@ xvfb_pid=$!
 bis "Xvfb to start" grep -q . "$arbeit/anzeige"
 DISPLAY=":$(head -n1 "$arbeit/anzeige")"
 export DISPLAY
+# Without a session bus, Qt's accessibility bridge would launch one that outlives the test. This one is
+# ended with the X server; dbus-run-session would leave its bus behind when it is itself killed.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$arbeit/bus" 2>"$arbeit/dbus.log" &
+bus_pid=$!
+bis "the session bus to start" grep -q . "$arbeit/bus"
+DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$arbeit/bus")"
+export DBUS_SESSION_BUS_ADDRESS
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit" /usr/bin/konzertina >"$arbeit/konzertina.log" 2>&1 &
 programm_pid=$!
 sichtbar() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
@@ -145,6 +154,11 @@ kill -0 "$programm_pid" 2>/dev/null || scheitern "konzertina ended by itself"
 kill "$programm_pid"
 wait "$programm_pid" 2>/dev/null || true
 programm_pid=""
+kill "$bus_pid" "$xvfb_pid"
+wait "$bus_pid" "$xvfb_pid" 2>/dev/null || true
+bus_pid=""
+xvfb_pid=""
+unset DBUS_SESSION_BUS_ADDRESS
 
 echo "== purge"
 apt_get remove --purge "$paket"

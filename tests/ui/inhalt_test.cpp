@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content frame's pictures: decoded for the pixels they are shown at and again when that changes,
 // stretched to fill their areas, blank where the photograph could not be had; prepared on a worker thread
-// once the view is known, and never shown from a decode for an older view.
+// once the view is known, and never shown from a decode for an older view, or on the GUI thread where no
+// thread can be had; one scaled copy per end, whichever picture of it is larger.
 
 #include "geometrie.h"
 #include "inhalt.h"
@@ -12,9 +13,12 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 using namespace konzertina;
@@ -43,11 +47,47 @@ QColor farbeBei(const QImage& bild, QPoint punkt) {
     return bild.pixelColor((QPointF(punkt) * bild.devicePixelRatio()).toPoint());
 }
 
+// Smooth scaling may leave a colour a step off at the picture's edge.
+bool fast(QColor gesehen, QColor erwartet) {
+    constexpr int toleranz = 4;
+    return std::abs(gesehen.red() - erwartet.red()) <= toleranz &&
+           std::abs(gesehen.green() - erwartet.green()) <= toleranz &&
+           std::abs(gesehen.blue() - erwartet.blue()) <= toleranz;
+}
+
 // A point inside a picture, in the frame at zoom 1: `anteil` of the way across, half way down.
 QPoint imBild(TBild bild, double anteil) {
     const QRect r = bildRechteck(bild);
     return {r.x() + static_cast<int>(r.width() * anteil), r.y() + r.height() / 2};
 }
+
+// Holds a loader on the worker thread until the test lets it go, at the latest when the test ends, so that
+// a failed check does not leave the frame's destructor waiting for it. A promise rather than an atomic
+// flag's wait and notify, whose wake-up was lost here (libstdc++ 12, bool) on a loaded machine.
+class Freigabe {
+public:
+    Freigabe() = default;
+    Freigabe(const Freigabe&) = delete;
+    Freigabe& operator=(const Freigabe&) = delete;
+    ~Freigabe() { geben(); }
+
+    // On its own copy of the future: the Freigabe may be destroyed while the loader still wakes up.
+    void abwarten() const {
+        const std::shared_future<void> frei = frei_;
+        frei.wait();
+    }
+    void geben() {
+        if (!gegeben_) {
+            gegeben_ = true;
+            versprechen_.set_value();
+        }
+    }
+
+private:
+    std::promise<void> versprechen_;
+    std::shared_future<void> frei_ = versprechen_.get_future().share();
+    bool gegeben_ = false;
+};
 
 } // namespace
 
@@ -66,6 +106,13 @@ class InhaltTest : public QObject {
     QSize geraetePixel(double faktor) const {
         const int kante = static_cast<int>(std::lround(bildKante * faktor * inhalt->devicePixelRatioF()));
         return {kante, kante};
+    }
+    // The device pixels of one picture area in the frame as zoomen() lays it out.
+    QSize geraetePixel(TBild bild, double faktor) const {
+        const QRect r = skaliert(bildRechteck(bild), faktor);
+        const qreal pv = inhalt->devicePixelRatioF();
+        return {static_cast<int>(std::lround(r.width() * pv)),
+                static_cast<int>(std::lround(r.height() * pv))};
     }
     void zoomen(double faktor) {
         // The layout's origin at the frame's corner, the frame as large as the zoomed layout.
@@ -156,7 +203,7 @@ private Q_SLOTS:
     void neueAnsichtVerwirftAlteDekodierung() {
         const QSize alt = geraetePixel(2.0);
         std::atomic<bool> wartet{false};
-        std::atomic<bool> weiter{false};
+        Freigabe weiter;
         inhalt->setBildlader([&, alt](TSeite seite, QSize mindestens) {
             {
                 const std::scoped_lock sperre(anfragenSperre);
@@ -166,7 +213,7 @@ private Q_SLOTS:
                 return zweifarbig();
             }
             wartet = true;
-            weiter.wait(false);
+            weiter.abwarten();
             QImage gruen(10, 10, QImage::Format_RGB32);
             gruen.fill(Qt::green);
             return gruen;
@@ -174,8 +221,7 @@ private Q_SLOTS:
         zoomen(2.0);
         QTRY_VERIFY(wartet.load());
         zoomen(1.5);
-        weiter = true;
-        weiter.notify_all();
+        weiter.geben();
         const QImage bild = malen();
         for (TBild b : alleBilder) {
             QCOMPARE(farbeBei(bild, imBild(b, 0.25) * 1.5), QColor(Qt::red));
@@ -191,12 +237,12 @@ private Q_SLOTS:
     // owner destroys next.
     void zerstoertWaehrendDekodierung() {
         std::atomic<bool> wartet{false};
-        std::atomic<bool> weiter{false};
+        Freigabe weiter;
         std::atomic<int> laufend{0};
         inhalt->setBildlader([&](TSeite, QSize) {
             ++laufend;
             wartet = true;
-            weiter.wait(false);
+            weiter.abwarten();
             // Long enough that the frame is being destroyed meanwhile.
             QImage gross(3000, 3000, QImage::Format_RGB32);
             gross.fill(Qt::red);
@@ -205,8 +251,7 @@ private Q_SLOTS:
         });
         zoomen(2.0);
         QTRY_VERIFY(wartet.load());
-        weiter = true;
-        weiter.notify_all();
+        weiter.geben();
         inhalt.reset();
         QCOMPARE(laufend.load(), 0);
     }
@@ -222,6 +267,68 @@ private Q_SLOTS:
             QCOMPARE(farbeBei(bild, imBild(b, 0.98)), QColor(Qt::blue));
         }
         QCOMPARE(farbeBei(bild, QPoint(10, 10)), hintergrund);
+    }
+
+    // The push and the pull picture of an end share one scaled copy, as large as the larger of them: also
+    // where rounding makes one a pixel taller or wider than the other. Each picture shows the copy over
+    // its own area, and not a pixel beyond it.
+    void eineKopieJeEnde_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("Faktor 1, gleich groß") << 1.0;
+        QTest::newRow("Faktor 1,35, Zug einen Bildpunkt höher") << 1.35;
+        QTest::newRow("Faktor 1,45") << 1.45;
+        QTest::newRow("Faktor 4,0771, wie auf 3840 x 2160") << 4.0771;
+    }
+    void eineKopieJeEnde() {
+        QFETCH(double, faktor);
+        zoomen(faktor);
+        const QImage bild = malen();
+        std::array<QSize, 2> ende;
+        for (TBild b : alleBilder) {
+            QSize& s = ende[daten(b).seite == TSeite::Links ? 0 : 1];
+            s = s.expandedTo(geraetePixel(b, faktor));
+        }
+        // One image per end, in the format Qt's smooth scaling gives the photograph.
+        const QImage::Format format =
+            antwort.scaled(2, 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).format();
+        qsizetype erwartet = 0;
+        for (const QSize& s : ende) {
+            erwartet += QImage(s, format).sizeInBytes();
+        }
+        QCOMPARE(qsizetype(inhalt->bildBytes()), erwartet);
+
+        for (TBild b : alleBilder) {
+            const QRect r = skaliert(bildRechteck(b), faktor);
+            const char* name = daten(b).name.data();
+            QVERIFY2(fast(farbeBei(bild, r.bottomRight()), Qt::blue), name);
+            QVERIFY2(fast(farbeBei(bild, r.bottomLeft()), Qt::red), name);
+            QVERIFY2(farbeBei(bild, r.bottomRight() + QPoint(0, 1)) == hintergrund, name);
+            QVERIFY2(farbeBei(bild, r.bottomRight() + QPoint(1, 0)) == hintergrund, name);
+        }
+    }
+
+    // Where the process may start no more threads, the thread for the decode cannot be had: the first
+    // paint decodes on the GUI thread instead, and the pictures show; at the next zoom as well.
+    void ohneFadenDekodiertDasMalen() {
+        int versuche = 0;
+        inhalt->setFadenstarter([&versuche](std::function<void()>) -> std::future<void> {
+            ++versuche;
+            throw std::system_error(EAGAIN, std::generic_category(), "no thread to be had");
+        });
+        for (double faktor : {1.5, 2.0}) {
+            anfragen.clear();
+            zoomen(faktor);
+            const QImage bild = malen();
+            for (TBild b : alleBilder) {
+                QCOMPARE(farbeBei(bild, imBild(b, 0.25) * faktor), QColor(Qt::red));
+                QCOMPARE(farbeBei(bild, imBild(b, 0.75) * faktor), QColor(Qt::blue));
+            }
+            const QSize pixel = geraetePixel(faktor);
+            const std::vector<Anfrage> erwartet{{TSeite::Links, pixel}, {TSeite::Rechts, pixel}};
+            QVERIFY(bisherigeAnfragen() == erwartet);
+        }
+        QCOMPARE(versuche, 2);
+        QCOMPARE(ausserhalbGui.load(), 0);
     }
 
     // A photograph that cannot be had is asked for once, not at every paint, and leaves its areas blank.
