@@ -6,22 +6,17 @@
 #include "Unit1.h"
 #include "akkordbalken.h"
 #include "balken.h"
-#include "inhalt.h"
 #include "knopfkarte.h"
 #include "knopfliste.h"
 #include "notenspalte.h"
 #include "texte.h"
-#include "zoomfenster.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string>
 
 namespace konzertina {
 
@@ -37,9 +32,12 @@ QString oktavName(Oktave oktave) {
     return oktave == Oktave::Tief ? u"untere Oktave"_s : u"obere Oktave"_s;
 }
 
+// Rows stand this far apart, and the bar moves by as much for each semitone of its root.
+constexpr double zeilenAbstand = zeilenGroesse.hoehe;
+
 // The row whose top lies nearest to y, inside the column.
 int zeileBei(double y) {
-    const int zeile = static_cast<int>(std::lround((zeilenOben(0) - y) / 20.0));
+    const int zeile = static_cast<int>(std::lround((zeilenOben(0) - y) / zeilenAbstand));
     return std::clamp(zeile, 0, anzahlZeilen - 1);
 }
 
@@ -226,7 +224,7 @@ QString zeilenAnsage(int zeile) {
 }
 
 TGrundton grundtonBeimBalken(int oben) {
-    const int k = static_cast<int>(std::lround((balkenOben(TGrundton::C) - oben) / 20.0));
+    const int k = static_cast<int>(std::lround((balkenOben(TGrundton::C) - oben) / zeilenAbstand));
     return grundtonAusHalbton(std::clamp(k, 0, anzahlGrundtoene - 1));
 }
 

@@ -6,6 +6,7 @@
 #include "KnopfNeu.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "akkordbalken.h"
 #include "fokusring.h"
 #include "geometrie.h"
 #include "hilfen.h"
@@ -107,6 +108,8 @@ QString zustandText(const QAccessibleInterface& i) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(konzertina::TGrundton)
 
 class ZugangTest : public konzertina::test::Hauptfenster {
     Q_OBJECT
@@ -324,6 +327,29 @@ private Q_SLOTS:
         for (qsizetype k = 1; k < zugaenge.size(); ++k) {
             QCOMPARE(zugaenge[k]->role(), QAccessible::StaticText);
         }
+    }
+
+    void grundtoene_data() {
+        QTest::addColumn<TGrundton>("grundton");
+        QTest::addColumn<QString>("name");
+        const std::pair<TGrundton, const char*> alle[] = {
+            {TGrundton::C, "C"},     {TGrundton::Cis, "Cis"}, {TGrundton::D, "D"},
+            {TGrundton::Dis, "Dis"}, {TGrundton::E, "E"},     {TGrundton::F, "F"},
+            {TGrundton::Fis, "Fis"}, {TGrundton::G, "G"},     {TGrundton::Gis, "Gis"},
+            {TGrundton::A, "A"},     {TGrundton::Ais, "Ais"}, {TGrundton::H, "H"},
+        };
+        for (const auto& [g, name] : alle) {
+            QTest::newRow(name) << g << QString::fromLatin1(name);
+        }
+    }
+    // Every root, also those that only a drop on a blank panel sets: the bar and its root label name it.
+    void grundtoene() {
+        QFETCH(TGrundton, grundton);
+        QFETCH(QString, name);
+        const int oben = balkenOben(grundton);
+        QCOMPARE(balkenAnsage(oben), u"Akkordbalken, Grundton "_s + name);
+        QCOMPARE(balkenLabelAnsage(grundTonLabelIndex, oben),
+                 u"Grundton, neben "_s + name + u", untere Oktave"_s);
     }
 
     void meldungen_data() {
