@@ -484,6 +484,24 @@ private Q_SLOTS:
         QVERIFY2(rand != fokusAussenFarbe && rand != fokusInnenFarbe, qPrintable(rand.name()));
     }
 
+    // The guide's "&zurück" has its own ring; the text box, which has the focus when the guide opens, none.
+    void fokusringImHilfefenster() {
+        hilfe->nachVorn();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        auto* ring = hilfe->findChild<TFokusRing*>();
+        QVERIFY(ring);
+        QTRY_VERIFY(hilfe->findChild<QWidget*>(u"Memo1"_s)->hasFocus());
+        QVERIFY(!ring->knopf());
+        QVERIFY(!ring->isVisible());
+        auto* zurueck = hilfe->findChild<QAbstractButton*>(u"BitBtn1"_s);
+        zurueck->setFocus();
+        QTRY_COMPARE(ring->knopf(), zurueck);
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->geometry(), zurueck->geometry());
+        // The main window's ring left its button when the guide took the focus.
+        QVERIFY(!form->findChild<TFokusRing*>()->isVisible());
+    }
+
 private:
     void ResetButtonKlick() { kind<QAbstractButton>(u"ResetButton"_s)->click(); }
 };
