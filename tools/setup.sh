@@ -9,7 +9,8 @@ konzertina_pakete=(
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
-    xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox dbus
+    xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
+    dbus at-spi2-core python3-pyatspi
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian

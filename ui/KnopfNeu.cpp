@@ -6,6 +6,7 @@
 #include "knopfkarte.h"
 #include "markerbeschriftung.h"
 #include "schriften.h"
+#include "zugaenglichkeit.h"
 
 #include <QColor>
 #include <QEvent>
@@ -43,6 +44,7 @@ void TKnopfNeu::setSehen(bool sehen) {
     }
     Sehen = sehen;
     tooltipAbgleichen();
+    angehaktMelden(this);
 }
 
 void TKnopfNeu::setHinweis(const QString& hinweis) {

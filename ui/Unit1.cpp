@@ -8,6 +8,7 @@
 #include "bildquelle.h"
 #include "eingebettet.h"
 #include "farben.h"
+#include "fokusring.h"
 #include "geometrie.h"
 #include "inhalt.h"
 #include "kuerzel.h"
@@ -17,6 +18,7 @@
 #include "schriften.h"
 #include "tasten.h"
 #include "texte.h"
+#include "zugaenglichkeit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,9 +50,7 @@ constexpr std::array<std::string_view, 18> tabReihenfolge{
 constexpr int panelKante = 1;
 
 // A raised panel with an optional centred caption; panels never take the focus.
-QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
-                     const QString& beschriftung = {}) {
-    auto* panel = new QLabel(beschriftung, eltern);
+QLabel* panelEinrichten(QLabel* panel, const QString& name, const QColor& farbe) {
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(panelKante);
@@ -60,11 +60,17 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
     return panel;
 }
 
+QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
+                     const QString& beschriftung = {}) {
+    return panelEinrichten(new QLabel(beschriftung, eltern), name, farbe);
+}
+
 } // namespace
 
 TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* parent)
     : TZoomFenster(hauptfensterBelegt(), geometrie, parent), hilfe_(hilfe),
       kuerzel_(new TKuerzelTasten(this, [this](const QString& getippt) { FormKeyPress(getippt); })) {
+    zugaenglichkeitEinrichten();
     fensterEinrichten();
     inhalt_ = new TInhalt;
     inhalt_->setObjectName(u"Inhalt"_s);
@@ -81,6 +87,7 @@ TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* pa
     balkenAnlegen();
     panelsAnlegen();
     befehlsKnoepfeAnlegen();
+    new TFokusRing(inhalt_);
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
     anordnen(ersteAnsicht());
@@ -128,16 +135,17 @@ void TForm1::notenSpalteAnlegen() {
         const Zeile& zeile = notenSpalte[static_cast<std::size_t>(r)];
         QWidget* steuerelement = nullptr;
         if (zeile.ton) {
-            auto* knopf = new QPushButton(alsQString(daten(*zeile.ton).beschriftung), inhalt_);
+            auto* knopf = new TZeilenTaste(r, inhalt_);
             connect(knopf, &QPushButton::clicked, this,
                     tonKlicks[static_cast<std::size_t>(index(*zeile.ton))]);
             kuerzel_->hinzufuegen(knopf);
             steuerelement = knopf;
         } else {
-            steuerelement = panelAnlegen(inhalt_, {}, kastanienbraun);
+            steuerelement = panelEinrichten(new TZeilenFeld(r, inhalt_), {}, kastanienbraun);
         }
         steuerelement->setObjectName(alsQString(zeile.control));
         platz(steuerelement, zeilenRechteck(r));
+        zeilen_[static_cast<std::size_t>(r)] = steuerelement;
     }
 }
 
@@ -234,6 +242,11 @@ void TForm1::balkenSetzen(int oben) {
 template <class Operation>
 void TForm1::ausfuehren(Operation operation) {
     const bool aussen = !sammelt_;
+    // Whether each note is on, for a screen reader that listens: its keys say so.
+    std::optional<std::array<bool, anzahlToene>> vorher;
+    if (aussen && meldungenAn()) {
+        vorher = toeneAn();
+    }
     sammelt_ = true;
     operation();
     if (aussen) {
@@ -241,6 +254,29 @@ void TForm1::ausfuehren(Operation operation) {
         const QRegion bereich = std::exchange(ausstehend_, QRegion());
         if (!bereich.isEmpty()) {
             inhalt_->repaint(bereich);
+        }
+        if (vorher) {
+            tastenMelden(*vorher);
+        }
+    }
+}
+
+std::array<bool, anzahlToene> TForm1::toeneAn() const {
+    std::array<bool, anzahlToene> an{};
+    for (TTon ton : alleToene) {
+        an[static_cast<std::size_t>(index(ton))] = tonAn(zustand_, ton);
+    }
+    return an;
+}
+
+// Both keys of a note that went on or off, low octave first.
+void TForm1::tastenMelden(const std::array<bool, anzahlToene>& vorher) {
+    const std::array<bool, anzahlToene> jetzt = toeneAn();
+    for (int r = 0; r < anzahlZeilen; ++r) {
+        const auto& ton = notenSpalte[static_cast<std::size_t>(r)].ton;
+        if (ton &&
+            vorher[static_cast<std::size_t>(index(*ton))] != jetzt[static_cast<std::size_t>(index(*ton))]) {
+            angehaktMelden(zeilen_[static_cast<std::size_t>(r)]);
         }
     }
 }

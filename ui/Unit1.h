@@ -94,6 +94,9 @@ private:
     template <class Operation>
     void ausfuehren(Operation operation);
     void neuMalen(const QRect& bereich);
+    // Whether each note is on, by TTon; and the announcement of the keys whose note changed since.
+    std::array<bool, anzahlToene> toeneAn() const;
+    void tastenMelden(const std::array<bool, anzahlToene>& vorher);
 
     struct Platz {
         QWidget* widget;
@@ -104,6 +107,7 @@ private:
     TForm2& hilfe_;
     TInhalt* inhalt_ = nullptr;
     std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
+    std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
     std::vector<Platz> plaetze_;
     TBalken* balken_ = nullptr;
     QLabel* druckPanel_ = nullptr;

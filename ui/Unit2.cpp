@@ -3,9 +3,11 @@
 #include "Unit2.h"
 
 #include "anleitung.h"
+#include "fokusring.h"
 #include "kuerzel.h"
 #include "schliesssymbol.h"
 #include "schriften.h"
+#include "zugaenglichkeit.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -27,6 +29,7 @@ QRect eigenerPlatz(std::string_view name) {
 
 TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
     : TZoomFenster(hilfefensterBelegt(), geometrie, parent) {
+    zugaenglichkeitEinrichten();
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Gebrauchsanleitung"_s);
 
@@ -48,6 +51,7 @@ TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
     // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
     (new TKuerzelTasten(this))->hinzufuegen(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    new TFokusRing(rahmen);
 
     setWidget(rahmen);
     anordnen(ersteAnsicht());

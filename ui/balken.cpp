@@ -5,7 +5,9 @@
 #include "akkordbalken.h"
 #include "farben.h"
 #include "texte.h"
+#include "zugaenglichkeit.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -28,8 +30,9 @@ TBalken::TBalken(QWidget* parent, TZiehvorgang::Ziel nimmtAn) : QFrame(parent) {
     faerben(this, QPalette::Window, knopfFlaeche);
     setToolTip(alsQString(balkenHinweis));
 
-    for (const BalkenLabel& l : balkenLabels) {
-        auto* label = new QLabel(alsQString(l.text), this);
+    for (std::size_t i = 0; i < balkenLabels.size(); ++i) {
+        const BalkenLabel& l = balkenLabels[i];
+        auto* label = new TBalkenLabel(i, this);
         label->setObjectName(alsQString(l.name));
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
@@ -49,6 +52,23 @@ void TBalken::setzen(int oben, const Ansicht& ansicht) {
     setGeometry(ansicht.abbilden(balkenRechteck(oben)));
     for (const Label& l : labels_) {
         l.widget->setGeometry(labelImBalken(l.rechteck, oben, ansicht.faktor));
+    }
+    if (oben != oben_) {
+        oben_ = oben;
+        namenMelden();
+    }
+}
+
+// The bar and its labels name the rows they stand beside, so a move renames all six.
+void TBalken::namenMelden() {
+    if (!meldungenAn()) {
+        return;
+    }
+    QAccessibleEvent balken(this, QAccessible::NameChanged);
+    melden(balken);
+    for (const Label& l : labels_) {
+        QAccessibleEvent label(l.widget, QAccessible::NameChanged);
+        melden(label);
     }
 }
 

@@ -6,6 +6,7 @@
 // the white root label among them. Pressing the left button on the root label drags it at once; where it
 // may be dropped, the owner decides.
 
+#include "akkordbalken.h"
 #include "geometrie.h"
 #include "ziehvorgang.h"
 
@@ -25,6 +26,8 @@ public:
 
     // Stands at this top of the content frame as the view shows it: the bar, its labels, its bevel.
     void setzen(int oben, const Ansicht& ansicht);
+    // The top it stands at, in the content frame at zoom 1.
+    int oben() const { return oben_; }
 
     // The drag of the root label, whose drop and end the owner answers.
     TZiehvorgang& ziehvorgang() const { return *ziehen_; }
@@ -34,6 +37,7 @@ protected:
 
 private:
     void GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global);
+    void namenMelden();
 
     struct Label {
         QLabel* widget;
@@ -41,6 +45,7 @@ private:
     };
     std::vector<Label> labels_;
     QLabel* grundTonLabel_ = nullptr;
+    int oben_ = balkenStartOben;
     TZiehvorgang* ziehen_ = nullptr;
 };
 

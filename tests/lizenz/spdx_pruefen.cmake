@@ -12,7 +12,7 @@ set(lizenz "GPL-3.0-or-later")
 # Files under another licence than the program's: the AppStream metadata is CC0-1.0, as it declares.
 set(andere_lizenzen "\\.metainfo\\.xml(\\.in)?$=CC0-1.0")
 set(quelldateien
-    "(^|/)CMakeLists\\.txt$" "\\.(cpp|h|cmake|sh|desktop|supp)$" "\\.xml(\\.in)?$" "\\.[1-9](\\.in)?$")
+    "(^|/)CMakeLists\\.txt$" "\\.(cpp|h|cmake|sh|desktop|supp|py)$" "\\.xml(\\.in)?$" "\\.[1-9](\\.in)?$")
 
 if(NOT IS_DIRECTORY "${QUELLE}")
     message(FATAL_ERROR "QUELLE is not a folder: \"${QUELLE}\"")

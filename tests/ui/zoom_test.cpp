@@ -19,6 +19,7 @@
 #include "texte.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
@@ -156,6 +157,10 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         QStringList falsch;
         const auto widgets = inhalt()->findChildren<QWidget*>();
         for (const QWidget* w : widgets) {
+            // The focus ring has no place of its own: it lies over the focused button (zugang_test).
+            if (qobject_cast<const QFocusFrame*>(w)) {
+                continue;
+            }
             const QString n = w->objectName();
             if (!soll.contains(n)) {
                 falsch << n + QStringLiteral(": no place known for it");

@@ -1,0 +1,510 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader reads of the windows, through Qt's own accessibility interfaces: the names, roles and
+// states of every marker, key and panel and of the chord bar, the changes announced for a switch, a clear
+// and a bar move, and the focus ring as the screen shows it at zoom 1 and 2.
+
+#include "KnopfNeu.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "akkordbalken.h"
+#include "fokusring.h"
+#include "geometrie.h"
+#include "hilfen.h"
+#include "zugaenglichkeit.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+using namespace konzertina;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct MarkerZeile {
+    const char* name;
+    QString ansage;
+    QString tippen; // what lights it, typed from the start
+};
+
+// Every marker: the instrument's by the button map, the column's with what puts the bar beside them.
+const MarkerZeile markerTabelle[] = {
+    {"G2_Knopf", u"'G, links, Druck, linke Reihe, 1. Knopf von oben"_s, u"g"_s},
+    {"A1_Knopf", u"'A, links, Zug, linke Reihe, 1. Knopf von oben"_s, u"a"_s},
+    {"E1_Knopf", u"'E, links, Druck, linke Reihe, 2. Knopf von oben"_s, u"e"_s},
+    {"F1_Knopf", u"'F, links, Zug, linke Reihe, 2. Knopf von oben"_s, u"f"_s},
+    {"C2_Knopf", u"'C, links, Druck, linke Reihe, 3. Knopf von oben"_s, u"c"_s},
+    {"D4_Knopf", u"'D, links, Zug, linke Reihe, 3. Knopf von oben"_s, u"d"_s},
+    {"G1_Knopf", u"''G, links, Druck, linke Reihe, 4. Knopf von oben"_s, u"g"_s},
+    {"H4_Knopf", u"''H, links, Zug, linke Reihe, 4. Knopf von oben"_s, u"h"_s},
+    {"C1_Knopf", u"''C, links, Druck, linke Reihe, 5. Knopf von oben"_s, u"c"_s},
+    {"G8_Knopf", u"''G, links, Zug, linke Reihe, 5. Knopf von oben"_s, u"g"_s},
+    {"D2_Knopf", u"D, links, Druck, rechte Reihe, 1. Knopf von oben"_s, u"d"_s},
+    {"E4_Knopf", u"E, links, Zug, rechte Reihe, 1. Knopf von oben"_s, u"e"_s},
+    {"H1_Knopf", u"'H, links, Druck, rechte Reihe, 2. Knopf von oben"_s, u"h"_s},
+    {"C5_Knopf", u"C, links, Zug, rechte Reihe, 2. Knopf von oben"_s, u"c"_s},
+    {"G5_Knopf", u"'G, links, Druck, rechte Reihe, 3. Knopf von oben"_s, u"g"_s},
+    {"A2_Knopf", u"'A, links, Zug, rechte Reihe, 3. Knopf von oben"_s, u"a"_s},
+    {"D1_Knopf", u"'D, links, Druck, rechte Reihe, 4. Knopf von oben"_s, u"d"_s},
+    {"Fis1_Knopf", u"'F#, links, Zug, rechte Reihe, 4. Knopf von oben"_s, u"#"_s},
+    {"G4_Knopf", u"''G, links, Druck, rechte Reihe, 5. Knopf von oben"_s, u"g"_s},
+    {"D6_Knopf", u"'D, links, Zug, rechte Reihe, 5. Knopf von oben"_s, u"d"_s},
+    {"G6_Knopf", u"G, rechts, Druck, linke Reihe, 1. Knopf von oben"_s, u"g"_s},
+    {"Fis2_Knopf", u"F#, rechts, Zug, linke Reihe, 1. Knopf von oben"_s, u"#"_s},
+    {"H2_Knopf", u"H, rechts, Druck, linke Reihe, 2. Knopf von oben"_s, u"h"_s},
+    {"A4_Knopf", u"A, rechts, Zug, linke Reihe, 2. Knopf von oben"_s, u"a"_s},
+    {"D3_Knopf", u"D', rechts, Druck, linke Reihe, 3. Knopf von oben"_s, u"d"_s},
+    {"C6_Knopf", u"C', rechts, Zug, linke Reihe, 3. Knopf von oben"_s, u"c"_s},
+    {"G7_Knopf", u"G', rechts, Druck, linke Reihe, 4. Knopf von oben"_s, u"g"_s},
+    {"E5_Knopf", u"E', rechts, Zug, linke Reihe, 4. Knopf von oben"_s, u"e"_s},
+    {"H3_Knopf", u"H', rechts, Druck, linke Reihe, 5. Knopf von oben"_s, u"h"_s},
+    {"Fis3_Knopf", u"F#', rechts, Zug, linke Reihe, 5. Knopf von oben"_s, u"#"_s},
+    {"C3_Knopf", u"C, rechts, Druck, rechte Reihe, 1. Knopf von oben"_s, u"c"_s},
+    {"H5_Knopf", u"'H, rechts, Zug, rechte Reihe, 1. Knopf von oben"_s, u"h"_s},
+    {"E2_Knopf", u"E, rechts, Druck, rechte Reihe, 2. Knopf von oben"_s, u"e"_s},
+    {"D5_Knopf", u"D, rechts, Zug, rechte Reihe, 2. Knopf von oben"_s, u"d"_s},
+    {"G3_Knopf", u"G, rechts, Druck, rechte Reihe, 3. Knopf von oben"_s, u"g"_s},
+    {"F2_Knopf", u"F, rechts, Zug, rechte Reihe, 3. Knopf von oben"_s, u"f"_s},
+    {"C4_Knopf", u"C', rechts, Druck, rechte Reihe, 4. Knopf von oben"_s, u"c"_s},
+    {"A3_Knopf", u"A, rechts, Zug, rechte Reihe, 4. Knopf von oben"_s, u"a"_s},
+    {"E3_Knopf", u"E', rechts, Druck, rechte Reihe, 5. Knopf von oben"_s, u"e"_s},
+    {"H6_Knopf", u"H, rechts, Zug, rechte Reihe, 5. Knopf von oben"_s, u"h"_s},
+    {"C_KnopfN", u"Spaltenmarker C, untere Oktave"_s, u"Cc"_s},
+    {"C_KnopfH", u"Spaltenmarker C, obere Oktave"_s, u"c"_s},
+    {"D_KnopfN", u"Spaltenmarker D, untere Oktave"_s, u"Cd"_s},
+    {"D_KnopfH", u"Spaltenmarker D, obere Oktave"_s, u"d"_s},
+    {"E_KnopfN", u"Spaltenmarker E, untere Oktave"_s, u"e"_s},
+    {"E_KnopfH", u"Spaltenmarker E, obere Oktave"_s, u"He"_s},
+    {"F_KnopfN", u"Spaltenmarker F, untere Oktave"_s, u"f"_s},
+    {"F_KnopfH", u"Spaltenmarker F, obere Oktave"_s, u"Hf"_s},
+    {"Fis_KnopfN", u"Spaltenmarker F#, untere Oktave"_s, u"#"_s},
+    {"Fis_KnopfH", u"Spaltenmarker F#, obere Oktave"_s, u"H#"_s},
+    {"G_KnopfN", u"Spaltenmarker G, untere Oktave"_s, u"g"_s},
+    {"G_KnopfH", u"Spaltenmarker G, obere Oktave"_s, u"Hg"_s},
+    {"A_KnopfN", u"Spaltenmarker A, untere Oktave"_s, u"a"_s},
+    {"A_KnopfH", u"Spaltenmarker A, obere Oktave"_s, u"Ha"_s},
+    {"H_KnopfN", u"Spaltenmarker H, untere Oktave"_s, u"h"_s},
+};
+
+// WCAG's relative luminance and contrast ratio.
+double leuchtdichte(QColor farbe) {
+    auto linear = [](double k) { return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) + 0.0722 * linear(farbe.blueF());
+}
+
+double kontrast(QColor a, QColor b) {
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString zustandText(const QAccessibleInterface& i) {
+    const QAccessible::State s = i.state();
+    return QString::fromLatin1(s.checkable ? "ankreuzbar" : "-") + u' ' +
+           QString::fromLatin1(s.checked ? "angekreuzt" : "leer");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(konzertina::TGrundton)
+
+class ZugangTest : public konzertina::test::Hauptfenster {
+    Q_OBJECT
+
+    // What was announced, one line an event: "<object> Name" or "<object> angekreuzt".
+    QStringList gehoert_;
+
+    QAccessibleInterface* zugang(const QString& name) const {
+        QWidget* w = kind(name);
+        return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    }
+    void tippen(const QString& text) {
+        for (QChar c : text) {
+            QTest::keyClick(form->windowHandle(), c.toLatin1());
+        }
+    }
+    void hoeren() {
+        gehoert_.clear();
+        mithoererSetzen([this](const QAccessibleEvent& e) {
+            QString was;
+            if (e.type() == QAccessible::NameChanged) {
+                was = u"Name"_s;
+            } else if (e.type() == QAccessible::StateChanged &&
+                       static_cast<const QAccessibleStateChangeEvent&>(e).changedStates().checked) {
+                was = u"angekreuzt"_s;
+            } else {
+                was = u"anderes"_s;
+            }
+            gehoert_ << e.object()->objectName() + u' ' + was;
+        });
+    }
+    QStringList gehoert() const {
+        QStringList g = gehoert_;
+        g.sort();
+        return g;
+    }
+
+private Q_SLOTS:
+    void init() { oeffnen(); }
+    void cleanup() {
+        mithoererSetzen({});
+        schliessen();
+    }
+
+    void fenster() {
+        const std::pair<QWidget*, QString> fenster[] = {{form.get(), u"Töne auf der Deutschen Konzertina"_s},
+                                                        {hilfe.get(), u"Gebrauchsanleitung"_s}};
+        for (const auto& [w, titel] : fenster) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(i);
+            QCOMPARE(i->role(), QAccessible::Window);
+            QCOMPARE(i->text(QAccessible::Name), titel);
+        }
+    }
+
+    void marker_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ansage");
+        QTest::addColumn<QString>("getippt");
+        for (const MarkerZeile& z : markerTabelle) {
+            QTest::newRow(z.name) << QString::fromLatin1(z.name) << z.ansage << z.tippen;
+        }
+    }
+    // Named, a check box, and checked exactly while lit.
+    void marker() {
+        QFETCH(QString, name);
+        QFETCH(QString, ansage);
+        QFETCH(QString, getippt);
+        QAccessibleInterface* i = zugang(name);
+        QVERIFY(i);
+        QCOMPARE(i->role(), QAccessible::CheckBox);
+        QCOMPARE(i->text(QAccessible::Name), ansage);
+        QCOMPARE(zustandText(*i), u"ankreuzbar leer"_s);
+        tippen(getippt);
+        QVERIFY(kind<TKnopfNeu>(name)->sehen());
+        QCOMPARE(zustandText(*i), u"ankreuzbar angekreuzt"_s);
+        ResetButtonKlick();
+        QCOMPARE(zustandText(*i), u"ankreuzbar leer"_s);
+    }
+
+    void alleMarkerBenannt() {
+        QStringList namen;
+        const auto marker = form->findChildren<TKnopfNeu*>();
+        for (TKnopfNeu* m : marker) {
+            namen << QAccessible::queryAccessibleInterface(m)->text(QAccessible::Name);
+        }
+        QCOMPARE(marker.size(), qsizetype(std::size(markerTabelle)));
+        namen.removeDuplicates();
+        QCOMPARE(namen.size(), marker.size());
+    }
+
+    void zeilen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ansage");
+        QTest::addColumn<QAccessible::Role>("rolle");
+        QTest::addColumn<QString>("getippt"); // switches the note of a key
+        const auto taste = [](const char* name, const QString& ansage, const QString& getippt) {
+            QTest::newRow(name) << QString::fromLatin1(name) << ansage << QAccessible::Button << getippt;
+        };
+        const auto feld = [](const char* name, const QString& ansage) {
+            QTest::newRow(name) << QString::fromLatin1(name) << ansage << QAccessible::StaticText
+                                << QString();
+        };
+        taste("C1_Button", u"C, untere Oktave"_s, u"c"_s);
+        feld("Cis_Panel", u"Cis, untere Oktave, keine Taste"_s);
+        taste("D1_Button1", u"D, untere Oktave"_s, u"d"_s);
+        feld("Dis_Panel", u"Dis, untere Oktave, keine Taste"_s);
+        taste("E1_Button", u"E, untere Oktave"_s, u"e"_s);
+        taste("F1_Button", u"F, untere Oktave"_s, u"f"_s);
+        taste("Fis1_Button", u"F#, untere Oktave"_s, u"#"_s);
+        taste("G1_Button", u"G, untere Oktave"_s, u"g"_s);
+        feld("Panel1", u"Gis, untere Oktave, keine Taste"_s);
+        taste("A_Button", u"A, untere Oktave"_s, u"a"_s);
+        feld("Ais_Panel", u"Ais, untere Oktave, keine Taste"_s);
+        taste("H1_Button", u"H, untere Oktave"_s, u"h"_s);
+        taste("C2Button", u"C, obere Oktave"_s, u"c"_s);
+        feld("Panel3", u"Cis, obere Oktave, keine Taste"_s);
+        taste("Button3", u"D, obere Oktave"_s, u"d"_s);
+        feld("Panel4", u"Dis, obere Oktave, keine Taste"_s);
+        taste("Button4", u"E, obere Oktave"_s, u"e"_s);
+        taste("Button5", u"F, obere Oktave"_s, u"f"_s);
+        taste("Button6", u"F#, obere Oktave"_s, u"#"_s);
+        taste("G2_Button", u"G, obere Oktave"_s, u"g"_s);
+        feld("Panel5", u"Gis, obere Oktave, keine Taste"_s);
+        taste("Button8", u"A, obere Oktave"_s, u"a"_s);
+        feld("Panel6", u"Ais, obere Oktave, keine Taste"_s);
+    }
+    // A key says whether its note is on, from either octave's key or the keyboard; a blank panel has no
+    // state.
+    void zeilen() {
+        QFETCH(QString, name);
+        QFETCH(QString, ansage);
+        QFETCH(QAccessible::Role, rolle);
+        QFETCH(QString, getippt);
+        QAccessibleInterface* i = zugang(name);
+        QVERIFY(i);
+        QCOMPARE(i->role(), rolle);
+        QCOMPARE(i->text(QAccessible::Name), ansage);
+        if (getippt.isEmpty()) {
+            QCOMPARE(zustandText(*i), u"- leer"_s);
+            return;
+        }
+        QCOMPARE(zustandText(*i), u"ankreuzbar leer"_s);
+        tippen(getippt);
+        QCOMPARE(zustandText(*i), u"ankreuzbar angekreuzt"_s);
+        // The press action switches the note like a click.
+        QVERIFY(i->actionInterface());
+        QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(zustandText(*i), u"ankreuzbar leer"_s);
+    }
+
+    void balken_data() {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>(
+            "ansagen"); // the bar, then Sept.(-), Quinte, Dur-Terz, Moll-Terz, Grundton
+        QTest::newRow("Start") << QString() << QStringList{u"Akkordbalken, Grundton Dis"_s,
+                                                           u"Sept.(-), neben Cis, obere Oktave"_s,
+                                                           u"Quinte, neben Ais, untere Oktave"_s,
+                                                           u"Dur-Terz, neben G, untere Oktave"_s,
+                                                           u"Moll-Terz, neben Fis, untere Oktave"_s,
+                                                           u"Grundton, neben Dis, untere Oktave"_s};
+        QTest::newRow("C") << u"C"_s
+                           << QStringList{u"Akkordbalken, Grundton C"_s,
+                                          u"Sept.(-), neben Ais, untere Oktave"_s,
+                                          u"Quinte, neben G, untere Oktave"_s,
+                                          u"Dur-Terz, neben E, untere Oktave"_s,
+                                          u"Moll-Terz, neben Dis, untere Oktave"_s,
+                                          u"Grundton, neben C, untere Oktave"_s};
+        QTest::newRow("D") << u"D"_s << QStringList{u"Akkordbalken, Grundton D"_s,
+                                                    u"Sept.(-), neben C, obere Oktave"_s,
+                                                    u"Quinte, neben A, untere Oktave"_s,
+                                                    u"Dur-Terz, neben Fis, untere Oktave"_s,
+                                                    u"Moll-Terz, neben F, untere Oktave"_s,
+                                                    u"Grundton, neben D, untere Oktave"_s};
+        QTest::newRow("Fis") << u"'"_s << QStringList{u"Akkordbalken, Grundton Fis"_s,
+                                                      u"Sept.(-), neben E, obere Oktave"_s,
+                                                      u"Quinte, neben Cis, obere Oktave"_s,
+                                                      u"Dur-Terz, neben Ais, untere Oktave"_s,
+                                                      u"Moll-Terz, neben A, untere Oktave"_s,
+                                                      u"Grundton, neben Fis, untere Oktave"_s};
+        QTest::newRow("H") << u"H"_s << QStringList{u"Akkordbalken, Grundton H"_s,
+                                                    u"Sept.(-), neben A, obere Oktave"_s,
+                                                    u"Quinte, neben Fis, obere Oktave"_s,
+                                                    u"Dur-Terz, neben Dis, obere Oktave"_s,
+                                                    u"Moll-Terz, neben D, obere Oktave"_s,
+                                                    u"Grundton, neben H, untere Oktave"_s};
+        QTest::newRow("H, dann wieder C") << u"HC"_s
+                                          << QStringList{u"Akkordbalken, Grundton C"_s,
+                                                         u"Sept.(-), neben Ais, untere Oktave"_s,
+                                                         u"Quinte, neben G, untere Oktave"_s,
+                                                         u"Dur-Terz, neben E, untere Oktave"_s,
+                                                         u"Moll-Terz, neben Dis, untere Oktave"_s,
+                                                         u"Grundton, neben C, untere Oktave"_s};
+    }
+    // The bar and its labels name the rows they stand beside, wherever it has been moved.
+    void balken() {
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, ansagen);
+        const QStringList namen{u"Balken"_s, u"Label6"_s, u"Label5"_s,
+                                u"Label4"_s, u"Label3"_s, u"GrundTonLabel"_s};
+        // Asked once before the move, as a screen reader that keeps the interfaces does.
+        QList<QAccessibleInterface*> zugaenge;
+        for (const QString& n : namen) {
+            zugaenge << zugang(n);
+            QVERIFY2(zugaenge.back(), qPrintable(n));
+        }
+        tippen(getippt);
+        QStringList ist;
+        for (QAccessibleInterface* i : zugaenge) {
+            ist << i->text(QAccessible::Name);
+        }
+        QCOMPARE(ist, ansagen);
+        QCOMPARE(zugaenge.front()->role(), QAccessible::Grouping);
+        for (qsizetype k = 1; k < zugaenge.size(); ++k) {
+            QCOMPARE(zugaenge[k]->role(), QAccessible::StaticText);
+        }
+    }
+
+    void grundtoene_data() {
+        QTest::addColumn<TGrundton>("grundton");
+        QTest::addColumn<QString>("name");
+        const std::pair<TGrundton, const char*> alle[] = {
+            {TGrundton::C, "C"},     {TGrundton::Cis, "Cis"}, {TGrundton::D, "D"},
+            {TGrundton::Dis, "Dis"}, {TGrundton::E, "E"},     {TGrundton::F, "F"},
+            {TGrundton::Fis, "Fis"}, {TGrundton::G, "G"},     {TGrundton::Gis, "Gis"},
+            {TGrundton::A, "A"},     {TGrundton::Ais, "Ais"}, {TGrundton::H, "H"},
+        };
+        for (const auto& [g, name] : alle) {
+            QTest::newRow(name) << g << QString::fromLatin1(name);
+        }
+    }
+    // Every root, also those that only a drop on a blank panel sets: the bar and its root label name it.
+    void grundtoene() {
+        QFETCH(TGrundton, grundton);
+        QFETCH(QString, name);
+        const int oben = balkenOben(grundton);
+        QCOMPARE(balkenAnsage(oben), u"Akkordbalken, Grundton "_s + name);
+        QCOMPARE(balkenLabelAnsage(grundTonLabelIndex, oben),
+                 u"Grundton, neben "_s + name + u", untere Oktave"_s);
+    }
+
+    void meldungen_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>("gehoert");
+        const QStringList d{u"D1_Knopf"_s, u"D2_Knopf"_s, u"D3_Knopf"_s,
+                            u"D4_Knopf"_s, u"D5_Knopf"_s, u"D6_Knopf"_s};
+        const auto angekreuzt = [](const QStringList& namen) {
+            QStringList g;
+            for (const QString& n : namen) {
+                g << n + u" angekreuzt"_s;
+            }
+            g.sort();
+            return g;
+        };
+        const QStringList dTasten{u"Button3"_s, u"D1_Button1"_s};
+        QTest::newRow("d schaltet ein")
+            << QString() << u"d"_s << angekreuzt(d + dTasten + QStringList{u"D_KnopfH"_s});
+        QTest::newRow("d schaltet aus")
+            << u"d"_s << u"d"_s << angekreuzt(d + dTasten + QStringList{u"D_KnopfH"_s});
+        QTest::newRow("l löscht d und f")
+            << u"df"_s << u"l"_s
+            << angekreuzt(d + dTasten +
+                          QStringList{u"D_KnopfH"_s, u"F_KnopfN"_s, u"F1_Knopf"_s, u"F2_Knopf"_s,
+                                      u"F1_Button"_s, u"Button5"_s});
+        QTest::newRow("l ohne Töne meldet nichts") << QString() << u"l"_s << QStringList();
+        QStringList bewegt{u"Balken Name"_s, u"Label6 Name"_s, u"Label5 Name"_s,
+                           u"Label4 Name"_s, u"Label3 Name"_s, u"GrundTonLabel Name"_s};
+        QStringList mitD = bewegt + angekreuzt({u"D_KnopfH"_s, u"D_KnopfN"_s});
+        bewegt.sort();
+        mitD.sort();
+        QTest::newRow("D bewegt den Balken") << QString() << u"D"_s << bewegt;
+        QTest::newRow("D bewegt den Balken und d") << u"d"_s << u"D"_s << mitD;
+        QTest::newRow("D, wo er schon steht") << u"D"_s << u"D"_s << QStringList();
+    }
+    // Exactly what changed is announced: each marker switched, each key whose note went on or off, and the
+    // bar with its labels when it moves.
+    void meldungen() {
+        QFETCH(QString, vorher);
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, gehoert);
+        tippen(vorher);
+        kind(u"BitBtn1"_s)->setFocus();
+        hoeren();
+        tippen(getippt);
+        QCOMPARE(this->gehoert(), gehoert);
+    }
+
+    // Nobody listens on the offscreen platform unless a test does.
+    void ohneZuhoererStill() {
+        QVERIFY(!meldungenAn());
+        hoeren();
+        QVERIFY(meldungenAn());
+    }
+
+    void fokusring_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("Zoom 1") << 1.0;
+        QTest::newRow("Zoom 2") << 2.0;
+    }
+    // Across the middle of the focused key's left edge, from the maroon ground inwards: a light band, then a
+    // dark band, then the key's face; each band wide as the zoom makes it and at 3:1 or more against what
+    // it borders. The key that had the focus before is bare again.
+    void fokusring() {
+        QFETCH(double, zoom);
+        // The narrowest window that zooms this far; at zoom 1 the window's own size.
+        const QRect belegt = hauptfensterBelegt();
+        QSize groesse(belegt.width(), 3 * belegt.height());
+        auto passt = [&belegt](QSize g, double z) {
+            const Ansicht a = ansichtFuer(belegt, g);
+            return a.faktor >= z && a.groesse.width() <= g.width() && a.groesse.height() <= g.height();
+        };
+        groesse *= zoom;
+        while (!passt(groesse, zoom)) {
+            groesse.rwidth() += 1;
+        }
+        form->resize(groesse);
+        QTRY_VERIFY2(form->faktor() >= zoom && form->faktor() < zoom + 0.01,
+                     qPrintable(QString::number(form->faktor())));
+        auto* ring = form->findChild<TFokusRing*>();
+        QVERIFY(ring);
+        // At the first activation the focus is on "&Beenden", and shown.
+        QTRY_COMPARE(ring->knopf(), kind<QAbstractButton>(u"BitBtn1"_s));
+        QVERIFY(ring->isVisible());
+
+        QWidget* taste = kind(u"C1_Button"_s);
+        taste->setFocus();
+        QTRY_COMPARE(ring->knopf(), taste);
+        QTRY_COMPARE(ring->geometry(), taste->geometry());
+        // Rendered by the frame that holds the controls, the ring with them.
+        QWidget* inhalt = taste->parentWidget();
+        const int spanne = taste->width() / 2;
+        const QPoint links = taste->geometry().topLeft() + QPoint(0, taste->height() / 2);
+        const QImage bild = inhalt->grab(QRect(links.x() - 3, links.y(), spanne + 3, 1)).toImage();
+        QList<QColor> reihe;
+        for (int x = 0; x < bild.width(); ++x) {
+            reihe << bild.pixelColor(x, 0);
+        }
+        // Runs of one colour, from the ground inwards.
+        QList<std::pair<QColor, int>> laeufe;
+        for (const QColor& c : reihe) {
+            if (!laeufe.isEmpty() && laeufe.back().first == c) {
+                ++laeufe.back().second;
+            } else {
+                laeufe.append({c, 1});
+            }
+        }
+        QVERIFY2(laeufe.size() >= 4, "ground, light band, dark band, face");
+        const QColor grund = laeufe[0].first;
+        const auto [hell, hellBreite] = laeufe[1];
+        const auto [dunkel, dunkelBreite] = laeufe[2];
+        const QColor flaeche = laeufe[3].first;
+        QCOMPARE(grund, QColor(0x80, 0x00, 0x00));
+        QCOMPARE(hellBreite, kantenBreite(fokusAussenBreite, form->faktor()));
+        QCOMPARE(dunkelBreite, kantenBreite(fokusInnenBreite, form->faktor()));
+        QVERIFY(hellBreite + dunkelBreite >= 2 * zoom);
+        const double gegenGrund = kontrast(hell, grund);
+        const double gegenFlaeche = kontrast(dunkel, flaeche);
+        qInfo("Zoom %g: Ring %d + %d px; hell %s gegen Grund %s: %.2f:1, dunkel %s gegen Fläche %s: %.2f:1",
+              zoom, hellBreite, dunkelBreite, qPrintable(hell.name()), qPrintable(grund.name()), gegenGrund,
+              qPrintable(dunkel.name()), qPrintable(flaeche.name()), gegenFlaeche);
+        QVERIFY(gegenGrund >= 3.0);
+        QVERIFY(gegenFlaeche >= 3.0);
+
+        // "&Beenden" lost the focus and its ring.
+        QWidget* beenden = kind(u"BitBtn1"_s);
+        const QColor rand =
+            inhalt->grab(QRect(beenden->geometry().topLeft() + QPoint(1, beenden->height() / 2), QSize(1, 1)))
+                .toImage()
+                .pixelColor(0, 0);
+        QVERIFY2(rand != fokusAussenFarbe && rand != fokusInnenFarbe, qPrintable(rand.name()));
+    }
+
+    // The guide's "&zurück" has its own ring; the text box, which has the focus when the guide opens, none.
+    void fokusringImHilfefenster() {
+        hilfe->nachVorn();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        auto* ring = hilfe->findChild<TFokusRing*>();
+        QVERIFY(ring);
+        QTRY_VERIFY(hilfe->findChild<QWidget*>(u"Memo1"_s)->hasFocus());
+        QVERIFY(!ring->knopf());
+        QVERIFY(!ring->isVisible());
+        auto* zurueck = hilfe->findChild<QAbstractButton*>(u"BitBtn1"_s);
+        zurueck->setFocus();
+        QTRY_COMPARE(ring->knopf(), zurueck);
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->geometry(), zurueck->geometry());
+        // The main window's ring left its button when the guide took the focus.
+        QVERIFY(!form->findChild<TFokusRing*>()->isVisible());
+    }
+
+private:
+    void ResetButtonKlick() { kind<QAbstractButton>(u"ResetButton"_s)->click(); }
+};
+
+QTEST_MAIN(ZugangTest)
+#include "zugang_test.moc"

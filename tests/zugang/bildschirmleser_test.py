@@ -1,0 +1,246 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a screen reader sees it, through the AT-SPI client library, on an X server of its own.
+
+Run under a session bus of its own (dbus-run-session), which starts the accessibility bus on demand. Starts
+Xvfb and the program, reads the tree, types "d", "d" and "D" with xdotool and checks what the tree says after
+each; ends both processes in every case. Usage: bildschirmleser_test.py PROGRAMM [--baum]
+(--baum prints the whole tree as it reads).
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+FRIST = 30.0  # seconds for anything to appear; the whole run stays well within CTest's limit
+
+HAUPTFENSTER = "Töne auf der Deutschen Konzertina"
+HILFEFENSTER = "Gebrauchsanleitung"
+
+# The markers of D and the column marker beside the bar at its start (top 183: the high one).
+D_MARKER = {
+    "'D, links, Druck, rechte Reihe, 4. Knopf von oben",
+    "D, links, Druck, rechte Reihe, 1. Knopf von oben",
+    "D', rechts, Druck, linke Reihe, 3. Knopf von oben",
+    "'D, links, Zug, linke Reihe, 3. Knopf von oben",
+    "D, rechts, Zug, rechte Reihe, 2. Knopf von oben",
+    "'D, links, Zug, rechte Reihe, 5. Knopf von oben",
+    "Spaltenmarker D, obere Oktave",
+}
+D_TASTEN = {"D, untere Oktave", "D, obere Oktave"}
+
+# A sample of every kind of node, by role.
+ERWARTET = [
+    (pyatspi.ROLE_FRAME, HAUPTFENSTER),
+    (pyatspi.ROLE_FRAME, HILFEFENSTER),
+    (pyatspi.ROLE_CHECK_BOX, "'G, links, Druck, linke Reihe, 1. Knopf von oben"),
+    (pyatspi.ROLE_CHECK_BOX, "F#', rechts, Zug, linke Reihe, 5. Knopf von oben"),
+    (pyatspi.ROLE_CHECK_BOX, "Spaltenmarker H, untere Oktave"),
+    (pyatspi.ROLE_CHECK_BOX, "Spaltenmarker C, obere Oktave"),
+    (pyatspi.ROLE_LABEL, "Cis, untere Oktave, keine Taste"),
+    (pyatspi.ROLE_LABEL, "Ais, obere Oktave, keine Taste"),
+    (pyatspi.ROLE_LABEL, "Grundton, neben Dis, untere Oktave"),
+    (pyatspi.ROLE_LABEL, "Sept.(-), neben Cis, obere Oktave"),
+    (pyatspi.ROLE_PANEL, "Akkordbalken, Grundton Dis"),
+]
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def warten(was, bedingung):
+    """Polls until the condition holds, passing on the events that came meanwhile; fails after FRIST
+    seconds, saying what it waited for."""
+    ende = time.monotonic() + FRIST
+    while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            ergebnis = bedingung()
+        except Exception:  # a node that went away while it was read: read again
+            ergebnis = None
+        if ergebnis:
+            return ergebnis
+        if time.monotonic() > ende:
+            raise Fehlschlag("waited %.0f s in vain for %s" % (FRIST, was))
+        time.sleep(0.1)
+
+
+def xvfb_starten():
+    lesen, schreiben = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        pass_fds=[schreiben],
+        stderr=subprocess.DEVNULL,
+        start_new_session=True,
+    )
+    os.close(schreiben)
+    with os.fdopen(lesen) as f:
+        nummer = f.readline().strip()
+    if not nummer:
+        raise Fehlschlag("Xvfb gave no display")
+    return server, ":" + nummer
+
+
+def beenden(prozess):
+    if prozess.poll() is None:
+        os.killpg(prozess.pid, signal.SIGTERM)
+        try:
+            prozess.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(prozess.pid, signal.SIGKILL)
+            prozess.wait()
+
+
+def knoten(wurzel):
+    """Every node below the root, depth first."""
+    stapel = [wurzel]
+    while stapel:
+        k = stapel.pop()
+        yield k
+        for i in reversed(range(k.childCount)):
+            kind = k.getChildAtIndex(i)
+            if kind is not None:
+                stapel.append(kind)
+
+
+def anwendung(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def baum(app):
+    """(role, name) of every named node, and the nodes by name."""
+    nach_name = {}
+    for k in knoten(app):
+        if k.name:
+            nach_name.setdefault(k.name, k)
+    return nach_name
+
+
+class Mithoerer:
+    """What a screen reader hears: the changes of checked state and of names the program announces."""
+
+    def __init__(self):
+        self.gehoert = []
+        pyatspi.Registry.registerEventListener(
+            self._hoeren, "object:state-changed:checked", "object:property-change:accessible-name"
+        )
+
+    def _hoeren(self, ereignis):
+        try:
+            name = ereignis.source.name
+        except Exception:
+            name = None
+        self.gehoert.append((ereignis.type, name, ereignis.detail1))
+
+    def angehakt(self, namen, an):
+        """Whether a change to `an` was heard for each of these names."""
+        wert = 1 if an else 0
+        gehoert = {n for t, n, d in self.gehoert if t == "object:state-changed:checked" and d == wert}
+        return namen <= gehoert
+
+    def umbenannt(self, name):
+        return any(t == "object:property-change:accessible-name" and n == name for t, n, _ in self.gehoert)
+
+
+def angehakt(k):
+    return k.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def baum_drucken(app):
+    def tiefe(k):
+        t = 0
+        while k.parent is not None and k != app:
+            k = k.parent
+            t += 1
+        return t
+
+    for k in knoten(app):
+        zustand = "angehakt" if angehakt(k) else ""
+        print("%s%s: %r %s" % ("  " * tiefe(k), k.getRoleName(), k.name, zustand))
+
+
+def pruefen(programm, drucken):
+    server, anzeige = xvfb_starten()
+    prog = None
+    try:
+        umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        umgebung.pop("WAYLAND_DISPLAY", None)
+        prog = subprocess.Popen([programm], env=umgebung, start_new_session=True)
+        app = warten("the program on the accessibility bus", lambda: anwendung(prog.pid))
+        namen = warten("both windows in the tree", lambda: (lambda b: HAUPTFENSTER in b and HILFEFENSTER in b and b)(baum(app)))
+        if drucken:
+            baum_drucken(app)
+        for rolle, name in ERWARTET:
+            if name not in namen:
+                raise Fehlschlag("no node named %r" % name)
+            if namen[name].getRole() != rolle:
+                raise Fehlschlag("%r is a %s" % (name, namen[name].getRoleName()))
+        marker = [k for k in knoten(app) if k.getRole() == pyatspi.ROLE_CHECK_BOX]
+        if len(marker) != 55 or len({k.name for k in marker}) != 55:
+            raise Fehlschlag("%d markers with %d names, not 55" % (len(marker), len({k.name for k in marker})))
+        schalter = [namen[n] for n in sorted(D_MARKER | D_TASTEN)]
+        ohr = Mithoerer()
+        tippen = ["xdotool", "type", "--delay", "50"]
+        xumgebung = dict(os.environ, DISPLAY=anzeige)
+
+        for taste, an in (("d", True), ("d", False)):
+            ohr.gehoert.clear()
+            subprocess.run(tippen + [taste], env=xumgebung, check=True, timeout=FRIST)
+            warten(
+                "the announcements of %s after %r" % ("checked" if an else "unchecked", taste),
+                lambda: ohr.angehakt(D_MARKER | D_TASTEN, an),
+            )
+            warten(
+                "%s after %r" % ("checked" if an else "unchecked", taste),
+                lambda: all(angehakt(k) == an for k in schalter),
+            )
+            andere = [k.name for k in marker if k.name not in D_MARKER and angehakt(k)]
+            if andere:
+                raise Fehlschlag("checked though not D: %s" % andere)
+
+        balken = namen["Akkordbalken, Grundton Dis"]
+        subprocess.run(tippen + ["D"], env=xumgebung, check=True, timeout=FRIST)
+        warten("the bar named after D", lambda: balken.name == "Akkordbalken, Grundton D")
+        warten("the announcement of the bar's new name", lambda: ohr.umbenannt("Akkordbalken, Grundton D"))
+        grundton = warten(
+            "the root label beside D",
+            lambda: [k for k in knoten(app) if k.name == "Grundton, neben D, untere Oktave"],
+        )
+        if drucken:
+            print("after d, d, D:", balken.name, "/", grundton[0].name)
+    finally:
+        if prog is not None:
+            beenden(prog)
+        beenden(server)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        pruefen(sys.argv[1], "--baum" in sys.argv[2:])
+    except Fehlschlag as f:
+        print("FAIL:", f, file=sys.stderr)
+        return 1
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

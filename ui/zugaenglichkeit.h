@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a screen reader reads of the teaching display: every marker says which button it is and whether it
+// is lit, every row of the note column its note and octave, the chord bar the root it stands on, and both
+// windows are frames named by their titles. Qt asks for these interfaces only while an assistive
+// technology runs, and the changes are announced only then, so without one none of this costs anything.
+
+#include "ton.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <cstddef>
+#include <functional>
+
+class QAccessibleEvent;
+class QObject;
+
+namespace konzertina {
+
+struct Zustand;
+
+// ---- What is read out, in German like the rest of the interface ------------------------------------
+
+// A marker by its index in KnopfListe: "'G, links, Druck, linke Reihe, 1. Knopf von oben" for an
+// instrument marker, "Spaltenmarker C, untere Oktave" for a column marker.
+QString markerAnsage(int index);
+// A row of the note column: "C, untere Oktave" for a note key, "Cis, untere Oktave, keine Taste" for a
+// blank panel.
+QString zeilenAnsage(int zeile);
+// The chord bar at this top: "Akkordbalken, Grundton D".
+QString balkenAnsage(int oben);
+// One of the bar's five labels (index into balkenLabels) with the row it stands beside, the bar at this
+// top: "Quinte, neben A, untere Oktave".
+QString balkenLabelAnsage(std::size_t label, int oben);
+// The chromatic name of a root: "C", "Cis", ... "H".
+QString grundtonName(TGrundton grundton);
+// The root whose row the bar's root label stands beside; off the grid (only at start), the nearest.
+TGrundton grundtonBeimBalken(int oben);
+// A note is on when its instrument markers are lit; they always switch together.
+bool tonAn(const Zustand& zustand, TTon ton);
+
+// ---- Controls with interfaces of their own ---------------------------------------------------------
+
+// Qt asks for a widget's interface as soon as the widget exists, before its name is set, and keeps the
+// first it gets; so the controls that read differently from Qt's own buttons and labels are classes of
+// their own, which carry what they stand for from the start.
+
+// A note key of the column.
+class TZeilenTaste final : public QPushButton {
+    Q_OBJECT
+
+public:
+    TZeilenTaste(int zeile, QWidget* parent);
+    int zeile() const { return zeile_; }
+
+private:
+    int zeile_;
+};
+
+// A blank panel of the column, on a row whose note the instrument cannot sound.
+class TZeilenFeld final : public QLabel {
+    Q_OBJECT
+
+public:
+    TZeilenFeld(int zeile, QWidget* parent);
+    int zeile() const { return zeile_; }
+
+private:
+    int zeile_;
+};
+
+// One of the chord bar's labels, by its index in balkenLabels.
+class TBalkenLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    TBalkenLabel(std::size_t label, QWidget* parent);
+    std::size_t label() const { return label_; }
+
+private:
+    std::size_t label_;
+};
+
+// ---- Interfaces and announcements -------------------------------------------------------------------
+
+// Hands Qt the program's own interfaces; each window calls it as it is built, the first call does it.
+void zugaenglichkeitEinrichten();
+
+// Whether anyone listens for changes: an assistive technology, or a test.
+bool meldungenAn();
+// Passes a change on to whoever listens; nothing happens while nobody does.
+void melden(QAccessibleEvent& ereignis);
+
+// Tests listen here: the offscreen platform has no bridge that would call Qt's own update handler.
+// An empty function stops listening.
+using Mithoerer = std::function<void(const QAccessibleEvent& ereignis)>;
+void mithoererSetzen(Mithoerer mithoerer);
+
+// A change of checked state, announced for `objekt`.
+void angehaktMelden(QObject* objekt);
+
+} // namespace konzertina
