@@ -36,22 +36,14 @@ std::optional<QRect> eigeneArbeitsflaeche() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
-// the user un-maximises them.
-void maximiertOeffnen(TZoomFenster& fenster, const QRect& normal, bool verwaltet) {
-    if (verwaltet) {
-        fenster.resize(normal.size());
-        fenster.move(normal.topLeft());
-    }
-    fenster.setWindowState(Qt::WindowMaximized);
-}
-
 } // namespace
 
 TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
+    // Both windows open maximised, filling the desktop's work area, and keep their designed bounds for
+    // when the user un-maximises them.
     const bool verwaltet = !arbeitsflaeche_;
-    maximiertOeffnen(Form1, hauptfensterNormal, verwaltet);
-    maximiertOeffnen(Form2, hilfefensterNormal, verwaltet);
+    Form1.maximiertOeffnen(verwaltet ? std::optional(hauptfensterNormal) : std::nullopt);
+    Form2.maximiertOeffnen(verwaltet ? std::optional(hilfefensterNormal) : std::nullopt);
 }
 
 // The help window opens first, behind the main window, but paints only once the main window's first frame
