@@ -5,6 +5,7 @@
 
 #include "bildquelle.h"
 #include "geometrie.h"
+#include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"
 #include "programm.h"
@@ -170,8 +171,8 @@ private Q_SLOTS:
         }
     }
 
-    // Tooltips and what Qt draws by itself take the windows' narrowed face, so no other face is loaded,
-    // at the size Qt chose, in points or in pixels.
+    // What Qt draws by itself (its menus, the guide's first empty document) takes the windows' face at full
+    // width, at the size Qt chose, in points or in pixels.
     void eineSchrift_data() {
         QTest::addColumn<QFont>("vorgabe");
         QFont punkte(QStringLiteral("Sans Serif"));
@@ -190,7 +191,7 @@ private Q_SLOTS:
         QApplication::setFont(vorher);
 
         QCOMPARE(QFontInfo(schrift).family(), QFontInfo(fensterSchrift()).family());
-        QCOMPARE(schrift.stretch(), fensterSchrift().stretch());
+        QVERIFY(!konzertina::test::istSchmal(schrift));
         QCOMPARE(schrift.pointSizeF(), vorgabe.pointSizeF());
         QCOMPARE(schrift.pixelSize(), vorgabe.pixelSize());
     }
