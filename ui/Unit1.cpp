@@ -211,7 +211,7 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     const double faktor = ansicht.faktor;
     inhalt_->setAnsicht(ansicht);
     inhalt_->setFont(fensterSchrift(faktor));
-    balken_->setFont(balkenSchrift(faktor));
+    balken_->setFont(schmaleSchrift(faktor));
     // The tooltip over a dark marker is the answer the learner looks for: it grows with the content like
     // the markers' labels. Only the main window offers tooltips.
     QToolTip::setFont(fensterSchrift(faktor));

@@ -54,7 +54,7 @@ QFont fensterSchrift(double faktor) {
     return schrift(fensterPixel, faktor);
 }
 
-QFont balkenSchrift(double faktor) {
+QFont schmaleSchrift(double faktor) {
     return schrift(fensterPixel, faktor, schmal);
 }
 

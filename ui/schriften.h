@@ -15,8 +15,9 @@ namespace konzertina {
 // Buttons, labels, the guide text and tooltips, at full width; the markers start from it.
 QFont fensterSchrift(double faktor = 1.0);
 
-// The chord bar's labels, narrowed: "Grundton" and "Moll-Terz" are wider than their boxes at full width.
-QFont balkenSchrift(double faktor = 1.0);
+// Narrowed, for captions in boxes narrower than the face: the chord bar's labels ("Grundton" and
+// "Moll-Terz" are wider than theirs at full width) and the markers' labels.
+QFont schmaleSchrift(double faktor = 1.0);
 
 // The large blue captions "> Druck <" and "< Zug >", narrowed to fit their panels.
 QFont panelSchrift(double faktor = 1.0);
