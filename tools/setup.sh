@@ -5,7 +5,7 @@
 
 konzertina_pakete=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev

@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 
 namespace konzertina {
 
@@ -68,8 +70,18 @@ void stilSetzen() {
     QApplication::setFont(anwendungsSchrift(QApplication::font()));
 }
 
+void qtTexteDeutsch() {
+    auto* uebersetzer = new QTranslator(qApp);
+    if (uebersetzer->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(uebersetzer);
+    } else {
+        delete uebersetzer;
+    }
+}
+
 int programmAusfuehren() {
     QGuiApplication::setDesktopFileName(QStringLiteral(KONZERTINA_APP_ID));
+    qtTexteDeutsch();
     stilSetzen();
     TProgramm programm;
     programm.starten();
