@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Whether the program can open a graphical display at all, asked before the application object is built:
+// Qt, finding none, prints English advice to reinstall the program and aborts. Asked first, the program
+// can say in one German line which variable to look at, and end with status 1.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace konzertina {
+
+// An environment variable's value; nothing where it is not set.
+using Umgebung = std::function<std::optional<std::string>(const char* name)>;
+
+// The process's own environment.
+std::optional<std::string> prozessUmgebung(const char* name);
+
+// The window-system platforms Qt tries, in its order, without their options: "-platform" on the command
+// line, otherwise QT_QPA_PLATFORM, otherwise the session's type and, behind it, X11.
+std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente, const Umgebung& umgebung);
+
+// The German line to print where none of those platforms can open its display; nothing where one can.
+// Platforms without a display of their own, such as "offscreen", always can.
+std::optional<std::string> anzeigeFehlt(const std::vector<std::string>& argumente,
+                                        const Umgebung& umgebung = prozessUmgebung);
+
+} // namespace konzertina
