@@ -12,7 +12,7 @@ konzertina_pakete=(
     xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
     fonts-dejavu-core
     desktop-file-utils appstream
-    dpkg-dev file lintian
+    dpkg-dev file lintian groff-base
     clang-format
 )
 
