@@ -52,17 +52,6 @@ std::optional<std::string> x11Anzeige(const std::vector<std::string>& argumente,
     return gesetzt(umgebung, "DISPLAY");
 }
 
-// A connection with the whole handshake: a server that is there but refuses the program counts as absent.
-bool x11Erreichbar(const std::optional<std::string>& anzeige) {
-    if (!anzeige) {
-        return false;
-    }
-    xcb_connection_t* verbindung = xcb_connect(anzeige->c_str(), nullptr);
-    const bool erreichbar = xcb_connection_has_error(verbindung) == 0;
-    xcb_disconnect(verbindung);
-    return erreichbar;
-}
-
 // The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY, "wayland-0" where that
 // is not set, inside XDG_RUNTIME_DIR unless it is a path of its own. A socket handed down in
 // WAYLAND_SOCKET is taken as given.
@@ -99,6 +88,18 @@ std::string wertOderFehlt(const std::optional<std::string>& wert) {
 }
 
 } // namespace
+
+struct TAnzeigeSuche::X11Verbindung {
+    // A connection with the whole handshake: a server that is there but refuses the program counts as
+    // absent.
+    explicit X11Verbindung(const std::string& anzeige) : verbindung(xcb_connect(anzeige.c_str(), nullptr)) {}
+    ~X11Verbindung() { xcb_disconnect(verbindung); }
+    X11Verbindung(const X11Verbindung&) = delete;
+    X11Verbindung& operator=(const X11Verbindung&) = delete;
+    bool steht() const { return xcb_connection_has_error(verbindung) == 0; }
+
+    xcb_connection_t* verbindung;
+};
 
 std::optional<std::string> prozessUmgebung(const char* name) {
     const char* wert = std::getenv(name);
@@ -143,22 +144,26 @@ std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente
     return plattformen;
 }
 
-std::optional<std::string> anzeigeFehlt(const std::vector<std::string>& argumente, const Umgebung& umgebung) {
+TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Umgebung& umgebung) {
     bool x11Versucht = false;
     bool waylandVersucht = false;
     for (const std::string& plattform : qtPlattformen(argumente, umgebung)) {
         if (plattform == x11) {
-            if (x11Erreichbar(x11Anzeige(argumente, umgebung))) {
-                return std::nullopt;
+            if (const auto anzeige = x11Anzeige(argumente, umgebung)) {
+                x11_ = std::make_unique<X11Verbindung>(*anzeige);
+                if (x11_->steht()) {
+                    return;
+                }
+                x11_.reset();
             }
             x11Versucht = true;
         } else if (istWayland(plattform)) {
             if (waylandErreichbar(umgebung)) {
-                return std::nullopt;
+                return;
             }
             waylandVersucht = true;
         } else {
-            return std::nullopt;
+            return;
         }
     }
     std::string pruefen;
@@ -169,7 +174,10 @@ std::optional<std::string> anzeigeFehlt(const std::vector<std::string>& argument
         pruefen += "WAYLAND_DISPLAY (" + wertOderFehlt(gesetzt(umgebung, "WAYLAND_DISPLAY")) + "), ";
     }
     pruefen += "QT_QPA_PLATFORM (" + wertOderFehlt(gesetzt(umgebung, "QT_QPA_PLATFORM")) + ")";
-    return "konzertina: Es konnte keine grafische Anzeige geöffnet werden. Bitte prüfen Sie " + pruefen + ".";
+    fehlt_ =
+        "konzertina: Es konnte keine grafische Anzeige geöffnet werden. Bitte prüfen Sie " + pruefen + ".";
 }
+
+TAnzeigeSuche::~TAnzeigeSuche() = default;
 
 } // namespace konzertina

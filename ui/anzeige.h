@@ -7,6 +7,7 @@
 // can say in one German line which variable to look at, and end with status 1.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,25 @@ std::optional<std::string> prozessUmgebung(const char* name);
 // line, otherwise QT_QPA_PLATFORM, otherwise the session's type and, behind it, X11.
 std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente, const Umgebung& umgebung);
 
-// The German line to print where none of those platforms can open its display; nothing where one can.
-// Platforms without a display of their own, such as "offscreen", always can.
-std::optional<std::string> anzeigeFehlt(const std::vector<std::string>& argumente,
-                                        const Umgebung& umgebung = prozessUmgebung);
+// Looks for a display on each of those platforms in turn. An X server it finds it stays connected to
+// until it is destroyed: a server whose last client leaves resets itself, and would do so between this
+// look and Qt's own connection. Destroy it once the application object exists.
+class TAnzeigeSuche final {
+public:
+    explicit TAnzeigeSuche(const std::vector<std::string>& argumente,
+                           const Umgebung& umgebung = prozessUmgebung);
+    ~TAnzeigeSuche();
+    TAnzeigeSuche(const TAnzeigeSuche&) = delete;
+    TAnzeigeSuche& operator=(const TAnzeigeSuche&) = delete;
+
+    // The German line to print where no platform can open its display; nothing where one can. Platforms
+    // without a display of their own, such as "offscreen", always can.
+    const std::optional<std::string>& fehlt() const { return fehlt_; }
+
+private:
+    struct X11Verbindung;
+    std::unique_ptr<X11Verbindung> x11_;
+    std::optional<std::string> fehlt_;
+};
 
 } // namespace konzertina

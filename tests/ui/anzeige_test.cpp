@@ -3,15 +3,19 @@
 // of Qt's English advice and an abort; which platforms it looks at follows Qt's own choice.
 
 #include "anzeige.h"
+#include "xvfb.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace konzertina;
 
@@ -135,7 +139,8 @@ private Q_SLOTS:
             compositor.emplace(laufzeit.path().toStdString() + '/' + name);
             QVERIFY(compositor->bereit());
         }
-        const auto zeile = anzeigeFehlt({"konzertina"}, aus(umgebung));
+        const TAnzeigeSuche suche({"konzertina"}, aus(umgebung));
+        const auto& zeile = suche.fehlt();
         if (genannt.isEmpty()) {
             QVERIFY2(!zeile, zeile ? zeile->c_str() : "");
             return;
@@ -147,6 +152,38 @@ private Q_SLOTS:
             qPrintable(text));
         QVERIFY2(text.contains(genannt), qPrintable(text));
         QVERIFY(!text.contains(u'\n'));
+    }
+
+    // Found on an X server that has no other client, the display stays open until Qt's own connection has
+    // taken over: a server whose last client leaves resets itself, forgetting all its clients made, and
+    // turns away clients that connect meanwhile. The reset shows in an atom that a client made and left:
+    // after a reset the server no longer knows it.
+    void x11BleibtFuerQtOffen() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const desktop::Xvfb server(320, 240, ordner.filePath(QStringLiteral("xvfb.log")).toStdString());
+        const auto verbinden = [&] {
+            return std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>(
+                xcb_connect(server.anzeige().c_str(), nullptr), xcb_disconnect);
+        };
+        static constexpr char name[] = "KONZERTINA_ANZEIGE_TEST";
+        const auto atom = [&](xcb_connection_t* c, bool nurWennDa) {
+            const std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void*)> antwort(
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, nurWennDa, sizeof name - 1, name), nullptr),
+                std::free);
+            return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+        };
+
+        const TAnzeigeSuche suche({"konzertina"}, aus({{"DISPLAY", server.anzeige()}}));
+        QVERIFY(!suche.fehlt());
+        {
+            const auto vorher = verbinden();
+            QCOMPARE(xcb_connection_has_error(vorher.get()), 0);
+            QVERIFY(atom(vorher.get(), false) != XCB_ATOM_NONE);
+        }
+        const auto qt = verbinden();
+        QCOMPARE(xcb_connection_has_error(qt.get()), 0);
+        QVERIFY2(atom(qt.get(), true) != XCB_ATOM_NONE, "the server has reset itself");
     }
 
     // The program itself: one German line on standard error, status 1, no abort and no word from Qt.
