@@ -5,7 +5,7 @@
 
 konzertina_pakete=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
@@ -13,7 +13,7 @@ konzertina_pakete=(
     dbus at-spi2-core python3-pyatspi
     fonts-dejavu-core
     desktop-file-utils appstream
-    dpkg-dev file lintian
+    dpkg-dev file lintian groff-base
     clang-format
 )
 

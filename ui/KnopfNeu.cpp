@@ -25,8 +25,8 @@ constexpr double kreisMitte = kreisKante / 2.0;
 
 TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
     // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
-    // The owner gives a font in which its labels fit the circle.
-    setFont(fensterSchrift());
+    // The owner gives a font in which its labels fit the circle; the narrowed face fits the usual ones.
+    setFont(schmaleSchrift());
     resize(markerKante, markerKante);
 }
 

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -218,6 +219,10 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     const double faktor = ansicht.faktor;
     inhalt_->setAnsicht(ansicht);
     inhalt_->setFont(fensterSchrift(faktor));
+    balken_->setFont(schmaleSchrift(faktor));
+    // The tooltip over a dark marker is the answer the learner looks for: it grows with the content like
+    // the markers' labels. Only the main window offers tooltips.
+    QToolTip::setFont(fensterSchrift(faktor));
     druckPanel_->setFont(panelSchrift(faktor));
     zugPanel_->setFont(panelSchrift(faktor));
     schliessSymbolZoomen(*beenden_, faktor);

@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "anzeige.h"
 #include "programm.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
+    auto suche = std::make_unique<konzertina::TAnzeigeSuche>(std::vector<std::string>(argv, argv + argc));
+    if (const auto& fehlt = suche->fehlt()) {
+        std::fprintf(stderr, "%s\n", fehlt->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
+    // Qt's own connection holds the display now.
+    suche.reset();
     return konzertina::programmAusfuehren();
 }

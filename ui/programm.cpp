@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 
 namespace konzertina {
 
@@ -36,22 +38,14 @@ std::optional<QRect> eigeneArbeitsflaeche() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Both windows open maximised, filling the desktop's work area, and keep their designed bounds for when
-// the user un-maximises them.
-void maximiertOeffnen(TZoomFenster& fenster, const QRect& normal, bool verwaltet) {
-    if (verwaltet) {
-        fenster.resize(normal.size());
-        fenster.move(normal.topLeft());
-    }
-    fenster.setWindowState(Qt::WindowMaximized);
-}
-
 } // namespace
 
 TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
+    // Both windows open maximised, filling the desktop's work area, and keep their designed bounds for
+    // when the user un-maximises them.
     const bool verwaltet = !arbeitsflaeche_;
-    maximiertOeffnen(Form1, hauptfensterNormal, verwaltet);
-    maximiertOeffnen(Form2, hilfefensterNormal, verwaltet);
+    Form1.maximiertOeffnen(verwaltet ? std::optional(hauptfensterNormal) : std::nullopt);
+    Form2.maximiertOeffnen(verwaltet ? std::optional(hilfefensterNormal) : std::nullopt);
 }
 
 // The help window opens first, behind the main window, but paints only once the main window's first frame
@@ -76,8 +70,18 @@ void stilSetzen() {
     QApplication::setFont(anwendungsSchrift(QApplication::font()));
 }
 
+void qtTexteDeutsch() {
+    auto* uebersetzer = new QTranslator(qApp);
+    if (uebersetzer->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(uebersetzer);
+    } else {
+        delete uebersetzer;
+    }
+}
+
 int programmAusfuehren() {
     QGuiApplication::setDesktopFileName(QStringLiteral(KONZERTINA_APP_ID));
+    qtTexteDeutsch();
     stilSetzen();
     TProgramm programm;
     programm.starten();

@@ -39,7 +39,12 @@ private:
 // desktop. Set before the windows are built.
 void stilSetzen();
 
-// The whole program once the application object exists: the style, both windows, and the event loop
+// Qt's own texts in German, whatever the system's language: its menus, such as the guide's context
+// menu, and the names of keys. Where Qt's German translations are not installed, they stay English.
+void qtTexteDeutsch();
+
+// The whole program once the application object exists: Qt's texts, the style, both windows, and the
+// event loop
 // until the main window closes. main() runs exactly this, and so does the start-up benchmark.
 int programmAusfuehren();
 

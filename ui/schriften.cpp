@@ -16,8 +16,10 @@ using namespace Qt::StringLiterals;
 
 constexpr int fensterPixel = 11;
 constexpr int panelPixel = 24;
-// DejaVu is wider than the original font; at 85 % "Grundton" fits the 46 pixels of the bar's labels.
-constexpr int streckung = 85;
+// DejaVu is wider than the original font; at 85 % "Grundton" fits the 46 pixels of the bar's labels and
+// "> Druck <" its panel. Where no box that narrow is the limit, the face keeps its full width: narrowed,
+// "rn" runs together into "m" at small sizes.
+constexpr int schmal = 85;
 // A zoom that should give whole pixels may come out a hair below them.
 constexpr double rundungsRest = 1e-9;
 
@@ -26,7 +28,7 @@ int gezoomt(int pixel, double faktor) {
     return std::max(1, static_cast<int>(std::floor(pixel * faktor + rundungsRest)));
 }
 
-QFont schriftInPixeln(int pixel) {
+QFont schriftInPixeln(int pixel, int streckung = QFont::Unstretched) {
     QFont f(u"DejaVu Sans"_s);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixel);
@@ -34,8 +36,8 @@ QFont schriftInPixeln(int pixel) {
     return f;
 }
 
-QFont schrift(int pixel, double faktor) {
-    return schriftInPixeln(gezoomt(pixel, faktor));
+QFont schrift(int pixel, double faktor, int streckung = QFont::Unstretched) {
+    return schriftInPixeln(gezoomt(pixel, faktor), streckung);
 }
 
 int zeilenHoehe(const QFont& f) {
@@ -52,8 +54,12 @@ QFont fensterSchrift(double faktor) {
     return schrift(fensterPixel, faktor);
 }
 
+QFont schmaleSchrift(double faktor) {
+    return schrift(fensterPixel, faktor, schmal);
+}
+
 QFont panelSchrift(double faktor) {
-    return schrift(panelPixel, faktor);
+    return schrift(panelPixel, faktor, schmal);
 }
 
 QFont anwendungsSchrift(const QFont& vorgabe) {

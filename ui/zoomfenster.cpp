@@ -42,6 +42,31 @@ TZoomFenster::TZoomFenster(const QRect& belegt, const std::optional<QRect>& geom
     }
 }
 
+void TZoomFenster::maximiertOeffnen(const std::optional<QRect>& normal) {
+    normal_ = normal;
+    normalGrenzenNehmen();
+    setWindowState(Qt::WindowMaximized);
+}
+
+// The size of the window's own area, the place of its frame's corner, as the user sees them.
+void TZoomFenster::normalGrenzenNehmen() {
+    if (normal_) {
+        resize(normal_->size());
+        move(normal_->topLeft());
+    }
+}
+
+// The window manager keeps, as the bounds to restore, the bounds a window has when it is mapped. A window
+// hidden while maximised still has the whole work area; shown again like that, it could never be
+// un-maximised. So it goes back to its normal bounds before it is mapped, as when it first opened, and the
+// window manager maximises it again.
+void TZoomFenster::setVisible(bool sichtbar) {
+    if (sichtbar && isHidden() && windowState().testFlag(Qt::WindowMaximized)) {
+        normalGrenzenNehmen();
+    }
+    QScrollArea::setVisible(sichtbar);
+}
+
 Ansicht TZoomFenster::ersteAnsicht() const {
     if (groesseBekannt_) {
         return ansichtFuer(belegt_, maximumViewportSize());

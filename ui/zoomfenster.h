@@ -28,6 +28,13 @@ public:
     explicit TZoomFenster(const QRect& belegt, const std::optional<QRect>& geometrie = std::nullopt,
                           QWidget* parent = nullptr);
 
+    // Maximised from the start. `normal`, where a window manager looks after the window, are the bounds it
+    // returns to when the user un-maximises it, every time it has been shown; without one, the window
+    // already has the work area's size.
+    void maximiertOeffnen(const std::optional<QRect>& normal);
+
+    void setVisible(bool sichtbar) override;
+
     // Shows the layout in this view. The window does this itself whenever its size changes.
     void anordnen(const Ansicht& ansicht);
     const Ansicht& ansicht() const { return ansicht_; }
@@ -47,8 +54,10 @@ protected:
 
 private:
     void anGroesseAnpassen();
+    void normalGrenzenNehmen();
 
     QRect belegt_;
+    std::optional<QRect> normal_;
     bool groesseBekannt_;
     Ansicht ansicht_;
 };

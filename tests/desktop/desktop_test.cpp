@@ -10,6 +10,7 @@
 #include "sitzung.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -369,6 +370,15 @@ TEST_P(SchliessenMitHilfe, HauptfensterZu) {
 INSTANTIATE_TEST_SUITE_P(, SchliessenMitHilfe, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "HilfeVorn" : "HilfeDahinter"; });
 
+// Each window's designed bounds: its frame's corner where the layout puts it, its own area at the layout's
+// size.
+struct GeplanteGrenzen {
+    const char* titel;
+    QRect grenzen;
+};
+constexpr GeplanteGrenzen hauptfensterGeplant{hauptfensterTitel, QRect(232, 109, 541, 456)};
+constexpr GeplanteGrenzen hilfeGeplant{hilfeTitel, QRect(203, 152, 544, 375)};
+
 // Under a window manager, as on a desktop: frames, windows kept above others, minimising.
 class MitFensterManager : public Desktop {
 protected:
@@ -381,6 +391,46 @@ protected:
     bool maximiert(XFensterId fenster) const {
         const auto zustand = sitzung_->x().zustand(fenster);
         return zustand.count("_NET_WM_STATE_MAXIMIZED_VERT") && zustand.count("_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+
+    // Takes the maximised state off the window and waits until it stands at its designed bounds, inside a
+    // frame the user can take by its title bar. The frame's corner may stand off its place by `abstand`.
+    ::testing::AssertionResult entmaximiertGeplant(const GeplanteGrenzen& f, int abstand = 0) {
+        const auto fenster = s().fenster(f.titel);
+        if (!fenster || !maximiert(fenster->id)) {
+            return ::testing::AssertionFailure() << f.titel << " is not open and maximised to begin with";
+        }
+        s().x().maximierungAufheben(fenster->id);
+        return s().warteBis([&] {
+            const auto jetzt = s().fenster(f.titel);
+            if (!jetzt || maximiert(jetzt->id)) {
+                return std::string(f.titel) + " is still maximised";
+            }
+            const QRect innen = s().x().innen(jetzt->id);
+            const QPoint versatz = jetzt->rahmen.topLeft() - f.grenzen.topLeft();
+            if (std::max(std::abs(versatz.x()), std::abs(versatz.y())) > abstand ||
+                innen.size() != f.grenzen.size()) {
+                return std::string(f.titel) + ": frame at " + std::to_string(jetzt->rahmen.x()) + ", " +
+                       std::to_string(jetzt->rahmen.y()) + ", " + std::to_string(innen.width()) + " x " +
+                       std::to_string(innen.height()) + " inside";
+            }
+            // The title bar lies on the screen, above the window's own area.
+            return innen.top() > jetzt->rahmen.top() && jetzt->rahmen.top() >= 0
+                       ? std::string()
+                       : std::string(f.titel) + " has no title bar on the screen";
+        });
+    }
+
+    // Asks the window manager to maximise the window and waits until it is.
+    ::testing::AssertionResult wiederMaximiert(const GeplanteGrenzen& f) {
+        const auto fenster = s().fenster(f.titel);
+        if (!fenster) {
+            return ::testing::AssertionFailure() << f.titel << " is not open";
+        }
+        s().x().maximieren(fenster->id);
+        return s().warteBis([&] {
+            return maximiert(fenster->id) ? std::string() : std::string(f.titel) + " is not maximised";
+        });
     }
 };
 
@@ -413,38 +463,88 @@ TEST_F(MitFensterManager, MinimierteHilfeKommtZurueck) {
     }));
 }
 
-// Both windows open maximised; un-maximised, each takes its designed bounds: its frame's corner where the
-// layout puts it, its own area at the layout's size, inside a frame the user can take by its title bar.
+// Both windows open maximised; un-maximised, each takes its designed bounds.
 TEST_F(MitFensterManager, EntmaximiertMitGeplantenGrenzen) {
-    struct Soll {
-        const char* titel;
-        QRect grenzen;
-    };
-    const Soll soll[] = {{hauptfensterTitel, QRect(232, 109, 541, 456)},
-                         {hilfeTitel, QRect(203, 152, 544, 375)}};
-    for (const Soll& f : soll) {
-        const auto fenster = s().fenster(f.titel);
-        ASSERT_TRUE(fenster) << f.titel;
-        ASSERT_TRUE(maximiert(fenster->id)) << f.titel << " is not maximised to begin with";
-        s().x().maximierungAufheben(fenster->id);
-        EXPECT_TRUE(s().warteBis([&] {
-            const auto jetzt = s().fenster(f.titel);
-            if (!jetzt || maximiert(jetzt->id)) {
-                return std::string(f.titel) + " is still maximised";
-            }
-            const QRect innen = s().x().innen(jetzt->id);
-            if (jetzt->rahmen.topLeft() != f.grenzen.topLeft() || innen.size() != f.grenzen.size()) {
-                return std::string(f.titel) + ": frame at " + std::to_string(jetzt->rahmen.x()) + ", " +
-                       std::to_string(jetzt->rahmen.y()) + ", " + std::to_string(innen.width()) + " x " +
-                       std::to_string(innen.height()) + " inside";
-            }
-            // The title bar lies on the screen, above the window's own area.
-            return innen.top() > jetzt->rahmen.top() && jetzt->rahmen.top() >= 0
-                       ? std::string()
-                       : std::string(f.titel) + " has no title bar on the screen";
-        }));
+    for (const GeplanteGrenzen& f : {hauptfensterGeplant, hilfeGeplant}) {
+        EXPECT_TRUE(entmaximiertGeplant(f));
     }
 }
+
+// Maximised again by the user and un-maximised once more, each window returns to its designed bounds, not
+// to the whole screen it filled last.
+TEST_F(MitFensterManager, NachJedemMaximierenGeplant) {
+    for (const GeplanteGrenzen& f : {hauptfensterGeplant, hilfeGeplant}) {
+        ASSERT_TRUE(entmaximiertGeplant(f));
+        for (int runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(wiederMaximiert(f)) << "round " << runde;
+            EXPECT_TRUE(entmaximiertGeplant(f)) << "round " << runde;
+        }
+    }
+}
+
+// The main window minimised and brought back while maximised: un-maximised, it takes its designed bounds.
+TEST_F(MitFensterManager, HauptfensterNachMinimierenGeplant) {
+    const auto haupt = s().fenster(hauptfensterTitel);
+    ASSERT_TRUE(haupt);
+    s().minimieren(haupt->id);
+    ASSERT_TRUE(s().warteBis([&] {
+        const auto jetzt = s().fenster(hauptfensterTitel);
+        return jetzt && jetzt->sichtbar ? "the main window is still on the screen" : std::string();
+    }));
+    s().aktivieren(haupt->id);
+    ASSERT_TRUE(s().warteBis([&] {
+        const auto jetzt = s().fenster(hauptfensterTitel);
+        if (!jetzt || !jetzt->sichtbar) {
+            return std::string("the main window is not back on the screen");
+        }
+        return maximiert(jetzt->id) ? std::string() : "the main window came back, but not maximised";
+    }));
+    EXPECT_TRUE(entmaximiertGeplant(hauptfensterGeplant));
+}
+
+// The guide put away while maximised ("&zurück", Escape or the window manager's close box) and opened again
+// with "?": it comes back maximised, and un-maximised it takes its designed bounds, again after it has
+// been maximised and put away once more.
+class HilfeWiederGeoeffnet : public MitFensterManager, public ::testing::WithParamInterface<std::string> {
+protected:
+    void schliessen() {
+        const auto hilfe = s().fenster(hilfeTitel);
+        ASSERT_TRUE(hilfe);
+        if (GetParam() == "Schliessfeld") {
+            s().x().schliessenAnfragen(hilfe->id);
+        } else {
+            ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+            s().taste(GetParam() == "Zurueck" ? "alt+z" : "Escape");
+        }
+        ASSERT_TRUE(s().warteBis([&] {
+            const auto jetzt = s().fenster(hilfeTitel);
+            return jetzt && jetzt->sichtbar ? "the help window is still open" : std::string();
+        }));
+    }
+    void oeffnen() {
+        s().tippen("?");
+        ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+    }
+};
+
+// Shown again, the window is placed by its own area, which Qt reckons from the frame it knew last: the
+// maximised one, whose border the window manager leaves off. The frame may thus stand off its corner by
+// that border; its size and the size of the window's area are the designed ones.
+constexpr int rahmenKante = 1;
+
+TEST_P(HilfeWiederGeoeffnet, EntmaximiertGeplant) {
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE("round " + std::to_string(runde));
+        oeffnen();
+        schliessen();
+        oeffnen();
+        EXPECT_TRUE(entmaximiertGeplant(hilfeGeplant, rahmenKante));
+        ASSERT_TRUE(wiederMaximiert(hilfeGeplant));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HilfeWiederGeoeffnet, ::testing::Values("Zurueck", "Escape", "Schliessfeld"),
+                         [](const auto& info) { return info.param; });
 
 // Another program's window, kept above all others, lies over the low note keys. A drag of the root label
 // onto the low D beneath it drops nothing, though the main window's D key lies under the pointer there;

@@ -134,6 +134,10 @@ void Sitzung::tippen(const std::string& text) {
     EXPECT_TRUE(xdotool({"type", "--delay", zahl(tippPause), "--", text}));
 }
 
+void Sitzung::taste(const std::string& name) {
+    EXPECT_TRUE(xdotool({"key", "--", name}));
+}
+
 void Sitzung::klicken(QPoint schirm) {
     EXPECT_TRUE(xdotool({"mousemove", zahl(schirm.x()), zahl(schirm.y()), "click", "1"}));
 }
@@ -154,6 +158,10 @@ void Sitzung::zeigen(QPoint schirm) {
 
 void Sitzung::minimieren(XFensterId fenster) {
     EXPECT_TRUE(xdotool({"windowminimize", std::to_string(fenster)}));
+}
+
+void Sitzung::aktivieren(XFensterId fenster) {
+    EXPECT_TRUE(xdotool({"windowactivate", std::to_string(fenster)}));
 }
 
 QImage Sitzung::bildschirmfoto() {

@@ -55,11 +55,15 @@ public:
 
     // Input, as a person gives it.
     void tippen(const std::string& text);
+    // One key or chord by its X name, such as "Escape" or "alt+z".
+    void taste(const std::string& name);
     void klicken(QPoint schirm);
     void ziehen(QPoint von, QPoint nach);
     void zeigen(QPoint schirm);
     // What the minimise button of a window manager's frame does.
     void minimieren(XFensterId fenster);
+    // What a task bar does with a minimised window: brings it back and activates it.
+    void aktivieren(XFensterId fenster);
 
     QImage bildschirmfoto();
     std::optional<XFenster> fenster(const std::string& titel) const;

@@ -233,16 +233,25 @@ std::set<std::string> XServer::zustand(XFensterId fenster) const {
     return namen;
 }
 
+void XServer::maximieren(XFensterId fenster) const {
+    maximiertSetzen(fenster, true);
+}
+
 void XServer::maximierungAufheben(XFensterId fenster) const {
+    maximiertSetzen(fenster, false);
+}
+
+void XServer::maximiertSetzen(XFensterId fenster, bool maximiert) const {
     Display* d = verbindung_;
-    constexpr long entfernen = 0; // _NET_WM_STATE_REMOVE
+    constexpr long entfernen = 0;   // _NET_WM_STATE_REMOVE
+    constexpr long hinzufuegen = 1; // _NET_WM_STATE_ADD
     constexpr long vonProgramm = 1;
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = fenster;
     e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = entfernen;
+    e.xclient.data.l[0] = maximiert ? hinzufuegen : entfernen;
     e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
     e.xclient.data.l[2] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
     e.xclient.data.l[3] = vonProgramm;

@@ -59,7 +59,9 @@ public:
     // "_NET_WM_STATE_MAXIMIZED_VERT".
     std::set<std::string> zustand(XFensterId fenster) const;
 
-    // What a window manager's un-maximise button does: asks it to take the maximised state off the window.
+    // What a window manager's maximise and un-maximise buttons do: ask it to put the maximised state on
+    // the window or to take it off.
+    void maximieren(XFensterId fenster) const;
     void maximierungAufheben(XFensterId fenster) const;
     // The window's own area on the screen, inside the window manager's frame.
     QRect innen(XFensterId fenster) const;
@@ -71,6 +73,7 @@ public:
 
 private:
     bool fensterManagerDa() const;
+    void maximiertSetzen(XFensterId fenster, bool maximiert) const;
 
     Xvfb xvfb_;
     _XDisplay* verbindung_ = nullptr;

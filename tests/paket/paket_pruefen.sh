@@ -99,6 +99,7 @@ Recommends=^qt6-wayland$
 Maintainer=^Konzertina-Projekt <[^@ ]+@[^@ ]+>$
 Depends=(^|, )libqt6widgets6 \(>= [^)]+\)(,|$)
 Depends=(^|, )libturbojpeg0 \(>= [^)]+\)(,|$)
+Depends=(^|, )qt6-translations-l10n(,|$)
 FELDER
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || scheitern "the package's version is not $version"
 

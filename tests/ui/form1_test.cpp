@@ -459,6 +459,19 @@ private Q_SLOTS:
         QVERIFY(leuchtende(*form).isEmpty());
     }
 
+    // The buttons' captions keep the face's full width; only labels in boxes too narrow for it are
+    // narrowed.
+    void knoepfeVoll() {
+        QStringList schmal;
+        const auto knoepfe = form->findChildren<QAbstractButton*>();
+        for (const QAbstractButton* k : knoepfe) {
+            if (konzertina::test::istSchmal(k->font())) {
+                schmal << k->objectName();
+            }
+        }
+        QCOMPARE(schmal.join(u' '), QString());
+    }
+
     void beschriftungenPassen() { QCOMPARE(konzertina::test::zuGrosseBeschriftungen(*form), QStringList()); }
 
     // No button, panel or label covers a marker: each one is the topmost control at its centre.

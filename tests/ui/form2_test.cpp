@@ -43,6 +43,16 @@ private Q_SLOTS:
         hilfe.reset();
     }
 
+    // The guide is read at length: its text and its button keep the face's full width, in which "rn" does
+    // not run together into "m" ("Lernen", "Bildern").
+    void schriftVoll() {
+        hilfeKnopf();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(!konzertina::test::istSchmal(memo()->font()));
+        QVERIFY(
+            !konzertina::test::istSchmal(hilfe->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->font()));
+    }
+
     void zeigenVerbergenZeigen() {
         QVERIFY(!hilfe->isVisible());
         hilfeKnopf();

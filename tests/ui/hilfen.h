@@ -9,6 +9,7 @@
 #include "Unit2.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -52,6 +53,28 @@ protected:
         return form->findChild<T*>(name);
     }
 };
+
+// Whether a font is narrower than its face at full width, where "rn" runs together into "m" at small
+// sizes.
+inline bool istSchmal(const QFont& schrift) {
+    QFont voll = schrift;
+    voll.setStretch(QFont::Unstretched);
+    const QString probe = QStringLiteral("Lernen Bildern");
+    constexpr double fastGleich = 0.97;
+    return QFontMetricsF(schrift).horizontalAdvance(probe) <
+           fastGleich * QFontMetricsF(voll).horizontalAdvance(probe);
+}
+
+// The label Qt shows a tooltip in, while one is up.
+inline QWidget* tooltipLabel() {
+    const auto fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster) {
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
 
 // The names of all lit markers of a window.
 inline QStringList leuchtende(const QWidget& fenster) {

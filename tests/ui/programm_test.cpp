@@ -5,6 +5,7 @@
 
 #include "bildquelle.h"
 #include "geometrie.h"
+#include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"
 #include "programm.h"
@@ -13,12 +14,15 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QMenu>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace konzertina;
 
@@ -170,8 +174,8 @@ private Q_SLOTS:
         }
     }
 
-    // Tooltips and what Qt draws by itself take the windows' narrowed face, so no other face is loaded,
-    // at the size Qt chose, in points or in pixels.
+    // What Qt draws by itself (its menus, the guide's first empty document) takes the windows' face at full
+    // width, at the size Qt chose, in points or in pixels.
     void eineSchrift_data() {
         QTest::addColumn<QFont>("vorgabe");
         QFont punkte(QStringLiteral("Sans Serif"));
@@ -190,9 +194,41 @@ private Q_SLOTS:
         QApplication::setFont(vorher);
 
         QCOMPARE(QFontInfo(schrift).family(), QFontInfo(fensterSchrift()).family());
-        QCOMPARE(schrift.stretch(), fensterSchrift().stretch());
+        QVERIFY(!konzertina::test::istSchmal(schrift));
         QCOMPARE(schrift.pointSizeF(), vorgabe.pointSizeF());
         QCOMPARE(schrift.pixelSize(), vorgabe.pixelSize());
+    }
+
+    // Qt's own context menu in the guide speaks German, its entries and the names of their keys alike.
+    void qtTexteDeutsch_data() {
+        QTest::addColumn<QString>("englisch");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("taste");
+        QTest::newRow("Kopieren") << "&Copy"
+                                  << "&Kopieren"
+                                  << "Strg+C";
+        QTest::newRow("Alles auswählen") << "Select All" << QStringLiteral("Alles auswählen") << "Strg+A";
+    }
+    void qtTexteDeutsch() {
+        QFETCH(QString, englisch);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, taste);
+        konzertina::qtTexteDeutsch();
+        TForm2 hilfe;
+        auto* memo = hilfe.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        // Something to copy, so that the entry is the one the user sees enabled.
+        memo->selectAll();
+        const std::unique_ptr<QMenu> menue(memo->createStandardContextMenu());
+        // Each entry as the menu shows it: its caption, a tab, the name of its key.
+        QStringList eintraege;
+        const auto aktionen = menue->actions();
+        for (const QAction* a : aktionen) {
+            eintraege << a->text();
+        }
+        const QString text = eintraege.join(QStringLiteral(" | "));
+        QVERIFY2(eintraege.contains(deutsch + u'\t' + taste), qPrintable(text));
+        QVERIFY2(!text.contains(englisch), qPrintable(text));
     }
 
     void endeMitDemHauptfenster() {

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFocusFrame>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
@@ -647,6 +648,31 @@ private Q_SLOTS:
             const QString fehler = kreuzPruefen(*knopf, static_cast<int>(std::floor(16 * faktor + 1e-9)));
             QVERIFY2(fehler.isEmpty(), qPrintable(w->objectName() + QStringLiteral(": ") + fehler));
         }
+    }
+
+    // The tooltip over a dark marker, the answer the learner looks for, grows with the content like the
+    // markers' labels, in the face at full width.
+    void tooltipGezoomt_data() {
+        QTest::addColumn<double>("faktor");
+        for (const double f : {1.0, 1.5, 2.0}) {
+            QTest::newRow(qPrintable(QString::number(f))) << f;
+        }
+    }
+    void tooltipGezoomt() {
+        QFETCH(double, faktor);
+        form->anordnen(ansichtBei(hauptfensterBelegt(), faktor, QSize(4, 4)));
+        const Marker& quiz = marker(anzahlSpaltenMarker);
+        QWidget* knopf = kind(alsQString(quiz.name));
+        QHelpEvent anfrage(QEvent::ToolTip, knopf->rect().center(),
+                           knopf->mapToGlobal(knopf->rect().center()));
+        QApplication::sendEvent(knopf, &anfrage);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), alsQString(quiz.hinweis()));
+        const QWidget* tip = konzertina::test::tooltipLabel();
+        QVERIFY(tip);
+        // The windows' 11 pixels at zoom 1, rounded down when zoomed, as every caption of the content.
+        QCOMPARE(QFontInfo(tip->font()).pixelSize(), static_cast<int>(std::floor(11 * faktor + 1e-9)));
+        QVERIFY(!konzertina::test::istSchmal(tip->font()));
     }
 
     // No caption is clipped at any zoom, between the steps of the table as well.

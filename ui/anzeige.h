@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Whether the program can open a graphical display at all, asked before the application object is built:
+// Qt, finding none, prints English advice to reinstall the program and aborts. Asked first, the program
+// can say in one German line which variable to look at, and end with status 1.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace konzertina {
+
+// An environment variable's value; nothing where it is not set.
+using Umgebung = std::function<std::optional<std::string>(const char* name)>;
+
+// The process's own environment.
+std::optional<std::string> prozessUmgebung(const char* name);
+
+// The window-system platforms Qt tries, in its order, without their options: "-platform" on the command
+// line, otherwise QT_QPA_PLATFORM, otherwise the session's type and, behind it, X11.
+std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente, const Umgebung& umgebung);
+
+// Looks for a display on each of those platforms in turn. An X server it finds it stays connected to
+// until it is destroyed: a server whose last client leaves resets itself, and would do so between this
+// look and Qt's own connection. Destroy it once the application object exists.
+class TAnzeigeSuche final {
+public:
+    explicit TAnzeigeSuche(const std::vector<std::string>& argumente,
+                           const Umgebung& umgebung = prozessUmgebung);
+    ~TAnzeigeSuche();
+    TAnzeigeSuche(const TAnzeigeSuche&) = delete;
+    TAnzeigeSuche& operator=(const TAnzeigeSuche&) = delete;
+
+    // The German line to print where no platform can open its display; nothing where one can. Platforms
+    // without a display of their own, such as "offscreen", always can.
+    const std::optional<std::string>& fehlt() const { return fehlt_; }
+
+private:
+    struct X11Verbindung;
+    std::unique_ptr<X11Verbindung> x11_;
+    std::optional<std::string> fehlt_;
+};
+
+} // namespace konzertina
