@@ -10,6 +10,7 @@ konzertina_pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
+    weston qt6-wayland
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian
