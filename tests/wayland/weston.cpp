@@ -43,19 +43,19 @@ bool nimmtAn(const std::filesystem::path& socket) {
 
 Weston::Weston(const std::filesystem::path& ordner, const Ausgabe& ausgabe)
     : ordner_(ordner), socket_(socketName) {
-    // Both back-ends take the output's size in device pixels.
-    const int breite = ausgabe.breite * ausgabe.skala;
-    const int hoehe = ausgabe.hoehe * ausgabe.skala;
+    // Both back-ends take the output's size in logical pixels; the X11 back-end's window has the output's
+    // device pixels.
     std::string rueckseite = "--backend=headless-backend.so";
     std::string anzeige;
     if (ausgabe.rueckseite == Rueckseite::X11) {
-        xvfb_ = std::make_unique<desktop::Xvfb>(breite, hoehe, ordner_ / "xvfb.log");
+        xvfb_ = std::make_unique<desktop::Xvfb>(ausgabe.breite * ausgabe.skala, ausgabe.hoehe * ausgabe.skala,
+                                                ordner_ / "xvfb.log");
         rueckseite = "--backend=x11-backend.so";
         anzeige = xvfb_->anzeige();
     }
     prozess_ = std::make_unique<desktop::Prozess>(desktop::Start{
         {"weston", rueckseite, "--use-pixman", "--no-config", "--idle-time=0", "--socket=" + socket_,
-         "--width=" + std::to_string(breite), "--height=" + std::to_string(hoehe),
+         "--width=" + std::to_string(ausgabe.breite), "--height=" + std::to_string(ausgabe.hoehe),
          "--scale=" + std::to_string(ausgabe.skala),
          // Lets the screenshot tool ask for the output's pixels.
          "--debug"},
