@@ -3,14 +3,16 @@
 // two windows filling the work area (bench/start_boden.cpp): both on one Xvfb display, in alternating runs,
 // so that a busy machine slows both alike. Each run counts from just before the process is spawned to the
 // end of its main window's first frame, and to the end of the first frame of the last window to paint,
-// which the measured program reports itself.
+// which the measured program reports itself. Then the same once more as clients of a Weston compositor
+// (headless, software rendering) on the Wayland platform, where the compositor maximises the windows.
 //
 // Peak memory is read once every window has painted, so that it counts all of start-up.
 //
-// Usage: bench_start [runs of each program]
+// Usage: bench_start [runs of each program] [x11|wayland]   (default: both, X11 first)
 
 #include "arbeitsordner.h"
 #include "statistik.h"
+#include "weston.h"
 #include "xvfb.h"
 
 #include <cerrno>
@@ -39,6 +41,7 @@ namespace {
 using konzertina::bench::median;
 using konzertina::desktop::ArbeitsOrdner;
 using konzertina::desktop::Xvfb;
+using konzertina::wayland::Weston;
 
 // The screen of the X server that both programs share: the work area their windows fill.
 constexpr int bildschirmBreite = 1280;
@@ -113,24 +116,22 @@ double medianDerVerhaeltnisse(const std::vector<Lauf>& boden, const std::vector<
     return median(std::move(werte));
 }
 
-// The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin,
-// with a runtime folder of their own where we have none (Qt warns on every start without one).
-std::vector<std::string> umgebung(const std::string& anzeige, const std::string& laufzeitOrdner) {
+// The environment of the measured programs: ours, with the display, the platform plugin and the runtime
+// folder given in `anzeige`. Each entry there replaces ours of the same name.
+std::vector<std::string> umgebung(const std::vector<std::string>& anzeige) {
+    auto name = [](const std::string& eintrag) { return eintrag.substr(0, eintrag.find('=') + 1); };
     std::vector<std::string> u;
-    bool mitLaufzeitOrdner = false;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string eintrag(*e);
-        if (eintrag.rfind("DISPLAY=", 0) != 0 && eintrag.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            eintrag.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+        bool ersetzt = false;
+        for (const std::string& neu : anzeige) {
+            ersetzt = ersetzt || eintrag.rfind(name(neu), 0) == 0;
+        }
+        if (!ersetzt) {
             u.push_back(eintrag);
-            mitLaufzeitOrdner = mitLaufzeitOrdner || eintrag.rfind("XDG_RUNTIME_DIR=", 0) == 0;
         }
     }
-    u.push_back("DISPLAY=" + anzeige);
-    u.emplace_back("QT_QPA_PLATFORM=xcb");
-    if (!mitLaufzeitOrdner) {
-        u.push_back("XDG_RUNTIME_DIR=" + laufzeitOrdner);
-    }
+    u.insert(u.end(), anzeige.begin(), anzeige.end());
     return u;
 }
 
@@ -187,11 +188,7 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
             static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
 }
 
-void vergleichen(int laeufe) {
-    // The server's log and the measured programs' runtime folder.
-    const ArbeitsOrdner ordner;
-    const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
-    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string());
+void vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo) {
     const char* const boden = KONZERTINA_BENCH_BODEN;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
 
@@ -203,8 +200,8 @@ void vergleichen(int laeufe) {
 
     std::printf(
         "Start gegen den Boden (ein nacktes Programm mit denselben zwei Fenstern), %d Läufe je Programm "
-        "abwechselnd, Xvfb %s %dx%d\n",
-        laeufe, xvfb.anzeige().c_str(), bildschirmBreite, bildschirmHoehe);
+        "abwechselnd, %s %dx%d\n",
+        laeufe, wo.c_str(), bildschirmBreite, bildschirmHoehe);
     std::printf("%4s %20s %10s %20s %10s %16s\n", "", "bis Hauptfenster ms", "", "bis beide Fenster ms", "",
                 "Spitzen-RSS MiB");
     std::printf("%4s %9s %10s %10s %9s %10s %10s %7s %8s\n", "lauf", "boden", "konzertina", "verhältnis",
@@ -250,12 +247,40 @@ void vergleichen(int laeufe) {
         mProgramm(&Lauf::mibErstes) - mBoden(&Lauf::mibErstes));
 }
 
+// On an X server without a window manager: the windows fill the work area themselves. The runtime folder
+// is Qt's (it warns on every start without one).
+void unterX11(int laeufe) {
+    const ArbeitsOrdner ordner;
+    const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
+    std::vector<std::string> anzeige{"DISPLAY=" + xvfb.anzeige(), "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY="};
+    if (const char* laufzeit = std::getenv("XDG_RUNTIME_DIR"); !laufzeit || !*laufzeit) {
+        anzeige.push_back("XDG_RUNTIME_DIR=" + ordner.pfad().string());
+    }
+    vergleichen(laeufe, umgebung(anzeige), "Xvfb " + xvfb.anzeige());
+}
+
+// As clients of a compositor, which maximises the windows; its runtime folder is the scratch folder.
+void unterWayland(int laeufe) {
+    const ArbeitsOrdner ordner;
+    const Weston weston(ordner.pfad(), {bildschirmBreite, bildschirmHoehe, 1});
+    vergleichen(laeufe, umgebung(weston.umgebung()), "Weston (Wayland)");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : standardLaeufe;
+    const std::string nur = argc > 2 ? argv[2] : "";
     try {
-        vergleichen(laeufe);
+        if (nur.empty() || nur == "x11") {
+            unterX11(laeufe);
+        }
+        if (nur.empty()) {
+            std::printf("\n");
+        }
+        if (nur.empty() || nur == "wayland") {
+            unterWayland(laeufe);
+        }
     } catch (const std::exception& fehler) {
         // Reported once the X server and the scratch folder are gone.
         std::fprintf(stderr, "bench_start: %s\n", fehler.what());
