@@ -58,8 +58,8 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
 // shown (X11), it paints only once the main window's first frame is on the screen: the window the user
 // looks at comes first. Where a window is stacked on top and activated with its first frame (Wayland), the
 // main window holds its painting back until the help window's frame is out instead, and so comes out in
-// front and active. The window icon
-// follows the first frame too: it shows only in the decoration and the switchers.
+// front and active. The window icon follows the first frame too: it shows only in the decoration and the
+// switchers.
 void TProgramm::starten() {
     const bool hilfeZuerst = stapeltDerCompositor();
     TZoomFenster& zuerst = hilfeZuerst ? static_cast<TZoomFenster&>(Form2) : Form1;
