@@ -265,9 +265,11 @@ TEST_F(EchteEingabe, Tasten) {
 // Drags of the root label one after the other, with D lit, each ending as on X11. A key typed after
 // each drag and seen on the screen proves the drag is over, also where nothing may change: a drag that
 // still ran would swallow it.
-// Not yet part of the suite: now and then (about one run in four here, in either build) the first press on
-// the label never reaches the program, although the same input by hand always starts the drag, and the
-// drag tests of the offscreen and X11 suites pass. Run it with --gtest_also_run_disabled_tests.
+// Not yet part of the suite: now and then (about one run in four here, in either build) the drag does not
+// start. The protocol log of such a run shows the press arriving, but at a point of the main window's
+// surface offset by several hundred pixels from where the compositor's screenshot shows the label, and
+// the pointer's first entry into the window only then; the same input by hand always starts the drag.
+// Run it with --gtest_also_run_disabled_tests.
 TEST_F(EchteEingabe, DISABLED_GrundtonGezogen) {
     struct Ablage {
         const char* name;
