@@ -2,8 +2,9 @@
 // The floor for start-up: the least a Qt Widgets program does to put on the screen what ours puts there.
 // Two windows fill the work area: a guide with a page of text and one button, shown first and behind, and
 // in front the main window, a custom-painted face with 20 buttons. Like the program, the guide paints only
-// once the main window's first frame is out, so both are held to the same order of frames. It says when
-// its frames are on screen and then ends.
+// once the main window's first frame is out, so both are held to the same order of frames; on Wayland,
+// where a window is stacked by its first frame, the other way round, as the program does there. It says
+// when its frames are on screen and then ends.
 
 #include "erstesbild.h"
 
@@ -53,6 +54,26 @@ private:
     std::function<void()> nachErstemBild_;
 };
 
+// Runs an action once a widget's first paint has been handled.
+class TNachErstemMalen final : public QObject {
+public:
+    TNachErstemMalen(QWidget& widget, std::function<void()> aktion) : aktion_(std::move(aktion)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Paint && aktion_) {
+            objekt->removeEventFilter(this);
+            QTimer::singleShot(0, std::exchange(aktion_, {}));
+        }
+        return QObject::eventFilter(objekt, event);
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
 void arbeitsflaecheFuellen(QWidget& fenster) {
     fenster.setGeometry(fenster.screen()->availableGeometry());
     fenster.setWindowState(Qt::WindowMaximized);
@@ -81,7 +102,13 @@ int main(int argc, char* argv[]) {
     fenster.setObjectName(u"Boden"_s);
     fenster.setWindowTitle(u"Boden"_s);
     auto* reihe = new QGridLayout(&fenster);
-    reihe->addWidget(new TFlaeche([&anleitung] { anleitung.setUpdatesEnabled(true); }), 0, 0, knopfZeilen, 1);
+    const bool anleitungZuerst = QGuiApplication::platformName().startsWith(u"wayland"_s);
+    reihe->addWidget(new TFlaeche([&anleitung, anleitungZuerst] {
+                         if (!anleitungZuerst) {
+                             anleitung.setUpdatesEnabled(true);
+                         }
+                     }),
+                     0, 0, knopfZeilen, 1);
     for (int i = 0; i < knopfZeilen * knopfSpalten; ++i) {
         reihe->addWidget(new QPushButton(u"Knopf %1"_s.arg(i + 1)), i / knopfSpalten, 1 + i % knopfSpalten);
     }
@@ -89,7 +116,13 @@ int main(int argc, char* argv[]) {
 
     arbeitsflaecheFuellen(anleitung);
     arbeitsflaecheFuellen(fenster);
-    anleitung.setUpdatesEnabled(false);
+    QWidget& danach = anleitungZuerst ? fenster : anleitung;
+    danach.setUpdatesEnabled(false);
+    const TNachErstemMalen nachAnleitung(*text->viewport(), [&fenster, anleitungZuerst] {
+        if (anleitungZuerst) {
+            fenster.setUpdatesEnabled(true);
+        }
+    });
     anleitung.show();
     fenster.show();
     fenster.raise();

@@ -3,7 +3,8 @@
 // two windows filling the work area (bench/start_boden.cpp): both on one Xvfb display, in alternating runs,
 // so that a busy machine slows both alike. Each run counts from just before the process is spawned to the
 // end of its main window's first frame, and to the end of the first frame of the last window to paint,
-// which the measured program reports itself.
+// which the measured program reports itself. Then the same once more as clients of a Weston compositor
+// (headless, software rendering) on the Wayland platform, where the compositor maximises the windows.
 //
 // Peak memory is read once every window has painted, so that it counts all of start-up. It grows with the
 // screen, since the pictures are scaled to the pixels they cover: after the start-up comparison, each
@@ -12,11 +13,12 @@
 // Every program measured connects to one session bus of the driver's own, as on a desktop; without one,
 // each would start a bus through dbus-launch that outlives the run.
 //
-// Usage: bench_start [runs of each program]
+// Usage: bench_start [runs of each program] [x11|wayland]   (default: both, X11 first)
 
 #include "arbeitsordner.h"
 #include "sitzungsbus.h"
 #include "statistik.h"
+#include "weston.h"
 #include "xvfb.h"
 
 #include <cerrno>
@@ -46,6 +48,7 @@ using konzertina::bench::median;
 using konzertina::desktop::ArbeitsOrdner;
 using konzertina::desktop::SitzungsBus;
 using konzertina::desktop::Xvfb;
+using konzertina::wayland::Weston;
 
 // The screen of the X server that both programs share: the work area their windows fill.
 constexpr int bildschirmBreite = 1280;
@@ -130,27 +133,22 @@ double medianDerVerhaeltnisse(const std::vector<Lauf>& boden, const std::vector<
     return median(std::move(werte));
 }
 
-// The environment of the measured programs: ours, on the Xvfb display through the X11 platform plugin and
-// on the driver's session bus, with a runtime folder of their own where we have none (Qt warns on every
-// start without one).
-std::vector<std::string> umgebung(const std::string& anzeige, const std::string& laufzeitOrdner,
-                                  const SitzungsBus& bus) {
+// The environment of the measured programs: ours, with the display, the platform plugin, the session bus
+// and the runtime folder given in `anzeige`. Each entry there replaces ours of the same name.
+std::vector<std::string> umgebung(const std::vector<std::string>& anzeige) {
+    auto name = [](const std::string& eintrag) { return eintrag.substr(0, eintrag.find('=') + 1); };
     std::vector<std::string> u;
-    bool mitLaufzeitOrdner = false;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string eintrag(*e);
-        if (eintrag.rfind("DISPLAY=", 0) != 0 && eintrag.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            eintrag.rfind("WAYLAND_DISPLAY=", 0) != 0 && eintrag.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0) {
+        bool ersetzt = false;
+        for (const std::string& neu : anzeige) {
+            ersetzt = ersetzt || eintrag.rfind(name(neu), 0) == 0;
+        }
+        if (!ersetzt) {
             u.push_back(eintrag);
-            mitLaufzeitOrdner = mitLaufzeitOrdner || eintrag.rfind("XDG_RUNTIME_DIR=", 0) == 0;
         }
     }
-    u.push_back("DISPLAY=" + anzeige);
-    u.emplace_back("QT_QPA_PLATFORM=xcb");
-    u.push_back(bus.umgebung());
-    if (!mitLaufzeitOrdner) {
-        u.push_back("XDG_RUNTIME_DIR=" + laufzeitOrdner);
-    }
+    u.insert(u.end(), anzeige.begin(), anzeige.end());
     return u;
 }
 
@@ -207,9 +205,7 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
             static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
 }
 
-void vergleichen(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
-    const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
-    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string(), bus);
+void vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo) {
     const char* const boden = KONZERTINA_BENCH_BODEN;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
 
@@ -221,8 +217,8 @@ void vergleichen(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus
 
     std::printf(
         "Start gegen den Boden (ein nacktes Programm mit denselben zwei Fenstern), %d Läufe je Programm "
-        "abwechselnd, Xvfb %s %dx%d\n",
-        laeufe, xvfb.anzeige().c_str(), bildschirmBreite, bildschirmHoehe);
+        "abwechselnd, %s %dx%d\n",
+        laeufe, wo.c_str(), bildschirmBreite, bildschirmHoehe);
     std::printf("%4s %20s %10s %20s %10s %16s\n", "", "bis Hauptfenster ms", "", "bis beide Fenster ms", "",
                 "Spitzen-RSS MiB");
     std::printf("%4s %9s %10s %10s %9s %10s %10s %7s %8s\n", "lauf", "boden", "konzertina", "verhältnis",
@@ -268,11 +264,24 @@ void vergleichen(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus
         mProgramm(&Lauf::mibErstes) - mBoden(&Lauf::mibErstes));
 }
 
+// What the programs on an X server see: the display through the X11 platform plugin, no compositor, the
+// driver's session bus, and a runtime folder of their own where we have none (Qt warns on every start
+// without one).
+std::vector<std::string> unterX11Umgebung(const Xvfb& xvfb, const ArbeitsOrdner& ordner,
+                                          const SitzungsBus& bus) {
+    std::vector<std::string> anzeige{"DISPLAY=" + xvfb.anzeige(), "QT_QPA_PLATFORM=xcb",
+                                     "WAYLAND_DISPLAY=", bus.umgebung()};
+    if (const char* laufzeit = std::getenv("XDG_RUNTIME_DIR"); !laufzeit || !*laufzeit) {
+        anzeige.push_back("XDG_RUNTIME_DIR=" + ordner.pfad().string());
+    }
+    return umgebung(anzeige);
+}
+
 // Peak memory alone on a screen of this size, the floor and the program in alternating runs.
 void speicherVergleichen(const SpeicherSchirm& schirm, int laeufe, const ArbeitsOrdner& ordner,
                          const SitzungsBus& bus) {
     const Xvfb xvfb(schirm.breite, schirm.hoehe, ordner.pfad() / "xvfb-speicher.log");
-    std::vector<std::string> u = umgebung(xvfb.anzeige(), ordner.pfad().string(), bus);
+    std::vector<std::string> u = unterX11Umgebung(xvfb, ordner, bus);
     const char* const boden = KONZERTINA_BENCH_BODEN;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
     std::vector<Lauf> bodenLaeufe;
@@ -288,18 +297,43 @@ void speicherVergleichen(const SpeicherSchirm& schirm, int laeufe, const Arbeits
                 schirm.breite, schirm.hoehe, laeufe, b, k, k - b, schirm.zielMehrMib);
 }
 
+// On an X server without a window manager: the windows fill the work area themselves.
+void unterX11(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
+    const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
+    vergleichen(laeufe, unterX11Umgebung(xvfb, ordner, bus), "Xvfb " + xvfb.anzeige());
+}
+
+// As clients of a compositor, which maximises the windows; its runtime folder is a scratch folder of its
+// own.
+void unterWayland(int laeufe, const SitzungsBus& bus) {
+    const ArbeitsOrdner ordner;
+    const Weston weston(ordner.pfad(), {bildschirmBreite, bildschirmHoehe, 1});
+    std::vector<std::string> anzeige = weston.umgebung();
+    anzeige.push_back(bus.umgebung());
+    vergleichen(laeufe, umgebung(anzeige), "Weston (Wayland)");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : standardLaeufe;
+    const std::string nur = argc > 2 ? argv[2] : "";
     try {
         // The servers' and the bus's logs and the measured programs' runtime folder.
         const ArbeitsOrdner ordner;
         const SitzungsBus bus(ordner.pfad() / "dbus.log");
-        vergleichen(laeufe, ordner, bus);
-        std::printf("\n");
-        for (const SpeicherSchirm& schirm : speicherSchirme) {
-            speicherVergleichen(schirm, std::min(laeufe, speicherLaeufe), ordner, bus);
+        if (nur.empty() || nur == "x11") {
+            unterX11(laeufe, ordner, bus);
+            std::printf("\n");
+            for (const SpeicherSchirm& schirm : speicherSchirme) {
+                speicherVergleichen(schirm, std::min(laeufe, speicherLaeufe), ordner, bus);
+            }
+        }
+        if (nur.empty()) {
+            std::printf("\n");
+        }
+        if (nur.empty() || nur == "wayland") {
+            unterWayland(laeufe, bus);
         }
     } catch (const std::exception& fehler) {
         // Reported once the X server and the scratch folder are gone.

@@ -4,6 +4,7 @@
 
 #include "anleitung.h"
 #include "fokusring.h"
+#include "fensterverwalter.h"
 #include "kuerzel.h"
 #include "schliesssymbol.h"
 #include "schriften.h"
@@ -72,8 +73,13 @@ void TForm2::ansichtAnwenden(const Ansicht& ansicht) {
 
 // show() leaves a minimised window minimised, and the window system does not raise or activate a window
 // that is not on the screen; without the minimised flag the window comes back with the rest of its state,
-// the same size, and so the text scrolled where it was.
+// the same size, and so the text scrolled where it was. Where only the compositor raises and activates
+// (Wayland), it does so for a window that appears: an open window that is not in front is put away and
+// shown again, with the same state and text.
 void TForm2::nachVorn() {
+    if (stapeltDerCompositor() && isVisible() && !isActiveWindow()) {
+        hide();
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -51,6 +51,10 @@ bool x11FensterverwalterLaeuft(xcb_connection_t* c) {
 
 } // namespace
 
+bool stapeltDerCompositor() {
+    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
 bool fensterverwalterLaeuft() {
     // The offscreen platform offers the X11 interface too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -8,7 +8,13 @@
 namespace konzertina {
 
 // True on an X server while a window manager that follows the freedesktop.org conventions runs, and on
-// every other platform, where the system places windows itself. Needs the application object.
+// every other platform, where the system places windows itself: a Wayland compositor always manages its
+// clients' windows. Needs the application object.
 bool fensterverwalterLaeuft();
+
+// True on Wayland: there a window appears, on top of the others and active, only with its first frame,
+// and a client can neither place nor raise nor activate its windows, nor bring one back from being
+// minimised; the compositor alone decides. Needs the application object.
+bool stapeltDerCompositor();
 
 } // namespace konzertina

@@ -48,17 +48,23 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
     Form2.maximiertOeffnen(verwaltet ? std::optional(hilfefensterNormal) : std::nullopt);
 }
 
-// The help window opens first, behind the main window, but paints only once the main window's first frame
-// is on the screen: the window the user looks at comes first. The window icon follows then too: it shows
-// only in the window manager's decoration and switchers.
+// The help window opens first, behind the main window. Where the window system stacks windows as they are
+// shown (X11), it paints only once the main window's first frame is on the screen: the window the user
+// looks at comes first. Where a window is stacked on top and activated with its first frame (Wayland), the
+// main window holds its painting back until the help window's frame is out instead, and so comes out in
+// front and active. The window icon follows the first frame too: it shows only in the decoration and the
+// switchers.
 void TProgramm::starten() {
-    Form2.setUpdatesEnabled(false);
+    const bool hilfeZuerst = stapeltDerCompositor();
+    TZoomFenster& zuerst = hilfeZuerst ? static_cast<TZoomFenster&>(Form2) : Form1;
+    TZoomFenster& danach = hilfeZuerst ? static_cast<TZoomFenster&>(Form1) : Form2;
+    danach.setUpdatesEnabled(false);
     Form2.show();
     Form1.show();
     Form1.raise();
     Form1.activateWindow();
-    nachErstemBild_ = std::make_unique<TNachErstemBild>(Form1, [this] {
-        Form2.setUpdatesEnabled(true);
+    nachErstemBild_ = std::make_unique<TNachErstemBild>(zuerst, [this, &danach] {
+        danach.setUpdatesEnabled(true);
         const QIcon symbol = programmSymbol();
         Form1.setWindowIcon(symbol);
         Form2.setWindowIcon(symbol);

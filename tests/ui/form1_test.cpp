@@ -69,7 +69,8 @@ class Form1Test : public konzertina::test::Hauptfenster {
             QTest::keyClick(form->windowHandle(), c.toLatin1(), mods);
         }
     }
-    // What the screen shows of a widget's area: the window's backing store, not a fresh rendering.
+    // What the screen shows of a widget's area: the window's backing store, not a fresh rendering. A
+    // Wayland client cannot read the screen; the Wayland tests read the compositor's screenshots.
     QImage aufDemSchirm(const QWidget* w) const {
         const QPoint p = w->mapTo(form.get(), QPoint(0, 0));
         return form->screen()->grabWindow(form->winId(), p.x(), p.y(), w->width(), w->height()).toImage();
@@ -197,7 +198,7 @@ private Q_SLOTS:
         case Ende::FensterWechsel:
             hilfe->show();
             hilfe->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+            QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
             QTest::mouseRelease(tiefesD, Qt::LeftButton);
             break;
         }
@@ -303,14 +304,14 @@ private Q_SLOTS:
     }
 
     // With the help window open behind the main window, drops on the main window work: where the window
-    // system tells no stacking (as here, offscreen), the active window counts as the one on top.
+    // system tells no stacking (as here, offscreen, and on Wayland), the active window counts as the one on
+    // top.
     void ablegenMitHilfeDahinter() {
         hilfe->setGeometry(form->geometry());
         hilfe->show();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
-        form->raise();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
+        konzertina::test::nachVorn(form.get());
+        QVERIFY(konzertina::test::wirdAktiv(form.get()));
         QWidget* d = kind(QStringLiteral("D1_Button1"));
         QVERIFY(hilfe->geometry().contains(d->mapToGlobal(d->rect().center())));
         QTest::mousePress(grundTonLabel(), Qt::LeftButton);
@@ -426,6 +427,9 @@ private Q_SLOTS:
     // Switched on and off again, a marker leaves the picture beneath exactly as it was on the screen, at
     // once: the buttons are pressed without giving the event loop a turn, so only an immediate repaint shows.
     void bildUnterDunklemMarker() {
+        if (stapeltDerCompositor()) {
+            QSKIP("no screen to read back on Wayland");
+        }
         auto* inhalt = form->findChild<TInhalt*>();
         inhalt->setQuellbild(TSeite::Links, testbild());
         QWidget* marker = kind(QStringLiteral("D1_Knopf"));
@@ -447,6 +451,9 @@ private Q_SLOTS:
 
     // Clearing repaints the pictures with the markers over them; none stays lit on the screen.
     void loeschenRaeumtDenSchirm() {
+        if (stapeltDerCompositor()) {
+            QSKIP("no screen to read back on Wayland");
+        }
         auto* inhalt = form->findChild<TInhalt*>();
         inhalt->setQuellbild(TSeite::Rechts, testbild());
         inhalt->repaint();

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "fensterverwalter.h"
 #include "hilfen.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ private Q_SLOTS:
         form = std::make_unique<TForm1>(*hilfe);
         form->resize(800, 600);
         form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(konzertina::test::wirdAktiv(form.get()));
     }
     void cleanup() {
         form.reset();
@@ -56,7 +57,7 @@ private Q_SLOTS:
     void zeigenVerbergenZeigen() {
         QVERIFY(!hilfe->isVisible());
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         QCOMPARE(QApplication::focusWidget(), memo());
 
         // At the help window's normal size the guide does not fit, and the window scrolls it.
@@ -73,16 +74,16 @@ private Q_SLOTS:
         QVERIFY(form->isVisible());
 
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         QCOMPARE(leiste->value(), stand);
 
         // The close box hides the window too; the program goes on, and the same window comes back.
         QVERIFY(hilfe->close());
         QVERIFY(!hilfe->isVisible());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        konzertina::test::nachVorn(form.get());
+        QVERIFY(konzertina::test::wirdAktiv(form.get()));
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         QCOMPARE(leiste->value(), stand);
         int hilfeFenster = 0;
         const auto fenster = QApplication::topLevelWidgets();
@@ -95,11 +96,11 @@ private Q_SLOTS:
     // While the help window is already open, "Hilfe &?" brings it to the front again.
     void hilfeKommtNachVorn() {
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
+        konzertina::test::nachVorn(form.get());
+        QVERIFY(konzertina::test::wirdAktiv(form.get()));
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
     }
 
     // A minimised help window comes back as it was, maximised or not, with the text where the reader left
@@ -115,10 +116,15 @@ private Q_SLOTS:
         QFETCH(bool, maximiert);
         QFETCH(bool, fragezeichen);
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         if (maximiert) {
             hilfe->setWindowState(Qt::WindowMaximized);
-            QTRY_COMPARE(hilfe->frameGeometry(), hilfe->screen()->availableGeometry());
+            // Only the compositor knows the work area on Wayland: the window waits for the size it gives.
+            if (stapeltDerCompositor()) {
+                QTRY_VERIFY(hilfe->isMaximized() && hilfe->width() > 800 && hilfe->height() > 600);
+            } else {
+                QTRY_COMPARE(hilfe->frameGeometry(), hilfe->screen()->availableGeometry());
+            }
         } else {
             // Small enough that the window scrolls the guide.
             hilfe->resize(544, 375);
@@ -139,8 +145,8 @@ private Q_SLOTS:
         // What a window manager's minimise button does: the window keeps its maximised state beneath.
         hilfe->setWindowState(hilfe->windowState() | Qt::WindowMinimized);
         QTRY_VERIFY(hilfe->isMinimized());
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        konzertina::test::nachVorn(form.get());
+        QVERIFY(konzertina::test::wirdAktiv(form.get()));
 
         if (fragezeichen) {
             QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
@@ -148,7 +154,7 @@ private Q_SLOTS:
         } else {
             hilfeKnopf();
         }
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         QTRY_VERIFY(!hilfe->isMinimized());
         QCOMPARE(hilfe->isMaximized(), maximiert);
         QCOMPARE(hilfe->geometry(), geometrie);
@@ -159,7 +165,7 @@ private Q_SLOTS:
 
     void tippenAendertNichts() {
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         const QString text = memo()->toPlainText();
         const QRect balken = form->findChild<QWidget*>(QStringLiteral("Balken"))->geometry();
         for (char c : {'d', 'D', '#', '\'', 'x'}) {
@@ -181,14 +187,14 @@ private Q_SLOTS:
     void escapeVerbirgt() {
         QFETCH(QString, fokus);
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         hilfe->findChild<QWidget*>(fokus)->setFocus();
         QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
         QVERIFY(!hilfe->isVisible());
         QVERIFY(form->isVisible());
         // With a modifier, Escape is not the plain key and leaves the window open.
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape, Qt::ControlModifier);
         QVERIFY(hilfe->isVisible());
     }
@@ -196,7 +202,7 @@ private Q_SLOTS:
     // "&zurück" answers its plain letter while it has the focus, like the main window's buttons.
     void zurueckMitZ() {
         hilfeKnopf();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe.get()));
+        QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1"))->setFocus();
         QTest::keyClick(hilfe->windowHandle(), 'Z');
         QVERIFY(!hilfe->isVisible());

@@ -7,6 +7,7 @@
 #include "KnopfNeu.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "fensterverwalter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,26 @@
 #include <memory>
 
 namespace konzertina::test {
+
+// Brings a window in front and makes it active, as a click on it would. A Wayland client cannot do that
+// itself; the compositor does it for a window that appears, so there the window is shown anew.
+inline void nachVorn(QWidget* fenster) {
+    if (stapeltDerCompositor()) {
+        fenster->hide();
+    }
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+// Waits until the window is the application's active window, so that its widgets have been told. Qt's own
+// wait does not wait where the platform does not let a client activate its windows (Wayland), although the
+// compositor activates them itself; and a window's own answer turns true as soon as the platform knows,
+// before the application has delivered the change.
+inline bool wirdAktiv(const QWidget* fenster) {
+    constexpr int frist = 5000;
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, frist);
+}
 
 // The main window with its help window, for test classes to derive from: opened, active, in init(), and
 // closed in cleanup().
@@ -38,7 +59,7 @@ protected:
         }
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(wirdAktiv(form.get()));
     }
     // A tooltip still up would outlive its window.
     void schliessen() {

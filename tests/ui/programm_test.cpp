@@ -4,6 +4,7 @@
 // while the help window is open.
 
 #include "bildquelle.h"
+#include "fensterverwalter.h"
 #include "geometrie.h"
 #include "hilfen.h"
 #include "inhalt.h"
@@ -78,44 +79,60 @@ private Q_SLOTS:
     void start() {
         TProgramm programm;
         programm.starten();
-        QVERIFY(QTest::qWaitForWindowActive(&programm.form1()));
+        QVERIFY(test::wirdAktiv(&programm.form1()));
         QVERIFY(programm.form2().isVisible());
         QCOMPARE(QApplication::focusWidget(),
                  programm.form1().findChild<QWidget*>(QStringLiteral("BitBtn1")));
         // The icon follows the main window's first frame.
         QTRY_VERIFY(!programm.form1().windowIcon().isNull());
         QCOMPARE(programm.form2().windowIcon().cacheKey(), programm.form1().windowIcon().cacheKey());
-        // Both fill the work area.
+        // Both fill the work area: where the program is told it, exactly; under a compositor, which alone
+        // knows it, both are maximised alike and larger than designed.
+        if (stapeltDerCompositor()) {
+            QTRY_VERIFY(programm.form1().isMaximized() && programm.form2().isMaximized());
+            QTRY_COMPARE(programm.form2().size(), programm.form1().size());
+            QVERIFY(programm.form1().width() > hauptfensterNormal.width());
+            return;
+        }
         const QRect flaeche = programm.form1().screen()->availableGeometry();
         QCOMPARE(programm.form1().frameGeometry(), flaeche);
         QCOMPARE(programm.form2().frameGeometry(), flaeche);
     }
 
-    // Un-maximised, each window takes its designed bounds: the frame's corner and the size it shows.
+    // Un-maximised, each window takes its designed bounds: the frame's corner and the size it shows. A
+    // Wayland compositor picks the place itself.
     void normaleGrenzen() {
         TProgramm programm;
         programm.starten();
-        QVERIFY(QTest::qWaitForWindowActive(&programm.form1()));
+        QVERIFY(test::wirdAktiv(&programm.form1()));
         for (QWidget* fenster :
              {static_cast<QWidget*>(&programm.form1()), static_cast<QWidget*>(&programm.form2())}) {
             QVERIFY(fenster->isMaximized());
             fenster->showNormal();
         }
         QTRY_COMPARE(programm.form1().size(), QSize(541, 456));
-        QCOMPARE(programm.form1().pos(), QPoint(232, 109));
         QTRY_COMPARE(programm.form2().size(), QSize(544, 375));
-        QCOMPARE(programm.form2().pos(), QPoint(203, 152));
+        QVERIFY(!programm.form1().isMaximized());
+        QVERIFY(!programm.form2().isMaximized());
+        if (!stapeltDerCompositor()) {
+            QCOMPARE(programm.form1().pos(), QPoint(232, 109));
+            QCOMPARE(programm.form2().pos(), QPoint(203, 152));
+        }
     }
 
     // Both windows open at once, but the main window, which the user looks at, is painted first; the help
-    // window behind it follows.
+    // window behind it follows. Under a Wayland compositor a window is stacked on top when its first frame
+    // arrives, so there the help window paints first and the main window lands in front.
     void hauptfensterZuerstGemalt() {
         GemalteFenster gemalt;
         TProgramm programm;
         programm.starten();
         QVERIFY(programm.form2().isVisible());
-        QTRY_VERIFY(gemalt.fenster.contains(&programm.form2()));
-        QCOMPARE(gemalt.fenster.front(), &programm.form1());
+        QTRY_COMPARE(gemalt.fenster.size(), 2);
+        const QWidget* zuerst =
+            stapeltDerCompositor() ? static_cast<QWidget*>(&programm.form2()) : &programm.form1();
+        QCOMPARE(gemalt.fenster.front(), zuerst);
+        QVERIFY(test::wirdAktiv(&programm.form1()));
     }
 
     // The main window's first frame already shows the photographs, prepared while the windows were
@@ -128,6 +145,10 @@ private Q_SLOTS:
         programm.starten();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(!gemalt.bereiche.isEmpty());
+        if (stapeltDerCompositor()) {
+            QSKIP("a Wayland client cannot read its windows back from the screen; the Wayland tests read the "
+                  "compositor's screenshots");
+        }
         const QImage bildschirm = form.screen()->grabWindow(form.winId()).toImage();
         const qreal pv = bildschirm.devicePixelRatio();
         for (TBild b : alleBilder) {
@@ -234,7 +255,7 @@ private Q_SLOTS:
     void endeMitDemHauptfenster() {
         TProgramm programm;
         programm.starten();
-        QVERIFY(QTest::qWaitForWindowActive(&programm.form1()));
+        QVERIFY(test::wirdAktiv(&programm.form1()));
         QVERIFY(programm.form2().isVisible());
         QTimer::singleShot(0, &programm.form1(), [&programm] { programm.form1().close(); });
         // Should the program go on running, this ends the event loop with a failure code instead of hanging.
