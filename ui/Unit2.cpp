@@ -3,8 +3,8 @@
 #include "Unit2.h"
 
 #include "anleitung.h"
-#include "fokusring.h"
 #include "fensterverwalter.h"
+#include "fokusring.h"
 #include "kuerzel.h"
 #include "schliesssymbol.h"
 #include "schriften.h"
