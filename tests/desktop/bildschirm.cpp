@@ -274,4 +274,31 @@ std::optional<int> balkenObenAufDemSchirm(const QImage& schirm, const Abbildung&
     return std::abs(naechster - gesehen) <= 1.5 ? naechster : static_cast<int>(std::lround(gesehen));
 }
 
+namespace {
+
+QPointF mitte(int links, int oben, int breite, int hoehe) {
+    return {links + breite / 2.0, oben + hoehe / 2.0};
+}
+
+} // namespace
+
+QPointF zeilenMitte(TTon ton, Oktave oktave) {
+    const int zeile = *zeileVon(ton, oktave);
+    return mitte(zeilenLinks, zeilenOben(zeile), zeilenGroesse.breite, zeilenGroesse.hoehe);
+}
+
+QPointF grundtonLabelMitte(int balkenOben) {
+    const BalkenLabel& l = balkenLabels[grundTonLabelIndex];
+    return mitte(balkenLinks + balkenLabelLinks, balkenOben + l.oben, balkenLabelBreite, l.hoehe);
+}
+
+QPointF bildMitte(TBild bild) {
+    return mitte(daten(bild).pos.x, daten(bild).pos.y, bildKante, bildKante);
+}
+
+QPointF markerMitte(int index) {
+    const Marker& m = marker(index);
+    return mitte(m.pos.x, m.pos.y, markerKante, markerKante);
+}
+
 } // namespace konzertina::desktop

@@ -6,7 +6,9 @@
 // their note's colour, and where the chord bar stands. Nothing here assumes where the window put the
 // content or how large it drew it; that comes from the pictures on the screen.
 
+#include "bildgeometrie.h"
 #include "knopfliste.h"
+#include "notenspalte.h"
 
 #include <QImage>
 #include <QPoint>
@@ -47,5 +49,12 @@ std::vector<std::string> abweichungen(const QImage& schirm, const Abbildung& a,
 // The bar's top in the content frame, read from the white field of the root label; nothing when there is
 // no such field beside the note column.
 std::optional<int> balkenObenAufDemSchirm(const QImage& schirm, const Abbildung& a);
+
+// Where a person points, in the content frame: the centre of a note column row, of the root label with the
+// bar at this top, of a picture and of a marker.
+QPointF zeilenMitte(TTon ton, Oktave oktave);
+QPointF grundtonLabelMitte(int balkenOben);
+QPointF bildMitte(TBild bild);
+QPointF markerMitte(int index);
 
 } // namespace konzertina::desktop

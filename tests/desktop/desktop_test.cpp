@@ -54,29 +54,6 @@ SchirmPruefung zeigt(const Abbildung& a, std::set<int> an, int balken) {
     };
 }
 
-QPointF mitte(int links, int oben, int breite, int hoehe) {
-    return {links + breite / 2.0, oben + hoehe / 2.0};
-}
-
-QPointF zeilenMitte(TTon ton, Oktave oktave) {
-    const int zeile = *zeileVon(ton, oktave);
-    return mitte(zeilenLinks, zeilenOben(zeile), zeilenGroesse.breite, zeilenGroesse.hoehe);
-}
-
-QPointF bildMitte(TBild bild) {
-    return mitte(daten(bild).pos.x, daten(bild).pos.y, bildKante, bildKante);
-}
-
-QPointF grundtonLabelMitte(int balkenOben) {
-    const BalkenLabel& l = balkenLabels[grundTonLabelIndex];
-    return mitte(balkenLinks + balkenLabelLinks, balkenOben + l.oben, balkenLabelBreite, l.hoehe);
-}
-
-QPointF markerMitte(int index) {
-    const Marker& m = marker(index);
-    return mitte(m.pos.x, m.pos.y, markerKante, markerKante);
-}
-
 // How long what a session started may take to end after it.
 constexpr Dauer nachDemEnde{5000};
 

@@ -238,4 +238,13 @@ Ergebnis ausfuehren(const Start& start, Dauer frist) {
     return ergebnis;
 }
 
+std::string lsanOptionen() {
+    const char* bisher = std::getenv("LSAN_OPTIONS");
+    std::string optionen = "LSAN_OPTIONS=";
+    if (bisher && *bisher) {
+        optionen += std::string(bisher) + ":";
+    }
+    return optionen + "suppressions=" KONZERTINA_FREMDE_LECKS ":print_suppressions=0";
+}
+
 } // namespace konzertina::desktop

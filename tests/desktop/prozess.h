@@ -63,4 +63,8 @@ Ergebnis ausfuehren(const Start& start, Dauer frist);
 // The test's environment with the given "NAME=value" entries replacing or extending it.
 std::vector<std::string> umgebungMit(const std::vector<std::string>& aenderungen);
 
+// "LSAN_OPTIONS=...": the sanitizer build's leak check, told to pass over what system libraries (libdbus,
+// libwayland-client) keep until the end, for a Qt program started as a child.
+std::string lsanOptionen();
+
 } // namespace konzertina::desktop

@@ -46,16 +46,6 @@ std::string beschreibung(const std::vector<XFenster>& liste, XFensterId fokus) {
     return text.str();
 }
 
-// The sanitizer build's leak check, told to pass over what system libraries keep until the end.
-std::string lsanOptionen() {
-    const char* bisher = std::getenv("LSAN_OPTIONS");
-    std::string optionen = "LSAN_OPTIONS=";
-    if (bisher && *bisher) {
-        optionen += std::string(bisher) + ":";
-    }
-    return optionen + "suppressions=" KONZERTINA_FREMDE_LECKS ":print_suppressions=0";
-}
-
 } // namespace
 
 Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm)

@@ -27,7 +27,10 @@
 namespace konzertina::wayland {
 namespace {
 
+using desktop::bildMitte;
 using desktop::Dauer;
+using desktop::grundtonLabelMitte;
+using desktop::zeilenMitte;
 
 // Generous: the sanitizer build starts slowly, and other builds may share the machine.
 constexpr Dauer startFrist{120000};
@@ -166,24 +169,6 @@ std::set<int> leuchtend(TTon ton, Oktave oktave) {
     }
     liste.insert(*spaltenMarkerIndex(ton, oktave));
     return liste;
-}
-
-QPointF mitte(int links, int oben, int breite, int hoehe) {
-    return {links + breite / 2.0, oben + hoehe / 2.0};
-}
-
-QPointF zeilenMitte(TTon ton, Oktave oktave) {
-    const int zeile = *zeileVon(ton, oktave);
-    return mitte(zeilenLinks, zeilenOben(zeile), zeilenGroesse.breite, zeilenGroesse.hoehe);
-}
-
-QPointF grundtonLabelMitte(int balkenOben) {
-    const BalkenLabel& l = balkenLabels[grundTonLabelIndex];
-    return mitte(balkenLinks + balkenLabelLinks, balkenOben + l.oben, balkenLabelBreite, l.hoehe);
-}
-
-QPointF bildMitte(TBild bild) {
-    return mitte(daten(bild).pos.x, daten(bild).pos.y, bildKante, bildKante);
 }
 
 // Exactly these markers lit, the bar at this top.

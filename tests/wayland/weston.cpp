@@ -74,20 +74,9 @@ Weston::Weston(const std::filesystem::path& ordner, const Ausgabe& ausgabe)
     }
 }
 
-// The sanitizer build's leak check, told to pass over what system libraries keep until the end, as for
-// the program on an X display.
-std::string lsanOptionen() {
-    const char* bisher = std::getenv("LSAN_OPTIONS");
-    std::string optionen = "LSAN_OPTIONS=";
-    if (bisher && *bisher) {
-        optionen += std::string(bisher) + ":";
-    }
-    return optionen + "suppressions=" KONZERTINA_FREMDE_LECKS ":print_suppressions=0";
-}
-
 std::vector<std::string> Weston::umgebung() const {
     return {"XDG_RUNTIME_DIR=" + ordner_.string(), "WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=wayland",
-            "DISPLAY=", lsanOptionen()};
+            "DISPLAY=", desktop::lsanOptionen()};
 }
 
 std::filesystem::path Weston::bildschirmfoto() const {
