@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace konzertina;
@@ -206,36 +207,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ansage");
         QTest::addColumn<QAccessible::Role>("rolle");
         QTest::addColumn<QString>("getippt"); // switches the note of a key
-        const auto taste = [](const char* name, const QString& ansage, const QString& getippt) {
-            QTest::newRow(name) << QString::fromLatin1(name) << ansage << QAccessible::Button << getippt;
+        // One line a semitone: the control in the lower and in the upper octave (the column ends at the
+        // lower H), the note as the key says it, and the letter that switches it; no letter for a blank
+        // panel.
+        struct Halbton {
+            const char* unten;
+            const char* oben;
+            const char* note;
+            const char* getippt;
         };
-        const auto feld = [](const char* name, const QString& ansage) {
-            QTest::newRow(name) << QString::fromLatin1(name) << ansage << QAccessible::StaticText
-                                << QString();
+        static constexpr Halbton halbtoene[] = {
+            {"C1_Button", "C2Button", "C", "c"},   {"Cis_Panel", "Panel3", "Cis", ""},
+            {"D1_Button1", "Button3", "D", "d"},   {"Dis_Panel", "Panel4", "Dis", ""},
+            {"E1_Button", "Button4", "E", "e"},    {"F1_Button", "Button5", "F", "f"},
+            {"Fis1_Button", "Button6", "F#", "#"}, {"G1_Button", "G2_Button", "G", "g"},
+            {"Panel1", "Panel5", "Gis", ""},       {"A_Button", "Button8", "A", "a"},
+            {"Ais_Panel", "Panel6", "Ais", ""},    {"H1_Button", nullptr, "H", "h"},
         };
-        taste("C1_Button", u"C, untere Oktave"_s, u"c"_s);
-        feld("Cis_Panel", u"Cis, untere Oktave, keine Taste"_s);
-        taste("D1_Button1", u"D, untere Oktave"_s, u"d"_s);
-        feld("Dis_Panel", u"Dis, untere Oktave, keine Taste"_s);
-        taste("E1_Button", u"E, untere Oktave"_s, u"e"_s);
-        taste("F1_Button", u"F, untere Oktave"_s, u"f"_s);
-        taste("Fis1_Button", u"F#, untere Oktave"_s, u"#"_s);
-        taste("G1_Button", u"G, untere Oktave"_s, u"g"_s);
-        feld("Panel1", u"Gis, untere Oktave, keine Taste"_s);
-        taste("A_Button", u"A, untere Oktave"_s, u"a"_s);
-        feld("Ais_Panel", u"Ais, untere Oktave, keine Taste"_s);
-        taste("H1_Button", u"H, untere Oktave"_s, u"h"_s);
-        taste("C2Button", u"C, obere Oktave"_s, u"c"_s);
-        feld("Panel3", u"Cis, obere Oktave, keine Taste"_s);
-        taste("Button3", u"D, obere Oktave"_s, u"d"_s);
-        feld("Panel4", u"Dis, obere Oktave, keine Taste"_s);
-        taste("Button4", u"E, obere Oktave"_s, u"e"_s);
-        taste("Button5", u"F, obere Oktave"_s, u"f"_s);
-        taste("Button6", u"F#, obere Oktave"_s, u"#"_s);
-        taste("G2_Button", u"G, obere Oktave"_s, u"g"_s);
-        feld("Panel5", u"Gis, obere Oktave, keine Taste"_s);
-        taste("Button8", u"A, obere Oktave"_s, u"a"_s);
-        feld("Panel6", u"Ais, obere Oktave, keine Taste"_s);
+        for (const bool obere : {false, true}) {
+            const QString oktave = obere ? u", obere Oktave"_s : u", untere Oktave"_s;
+            for (const Halbton& h : halbtoene) {
+                const char* name = obere ? h.oben : h.unten;
+                if (!name) {
+                    continue;
+                }
+                const QString getippt = QString::fromLatin1(h.getippt);
+                const QString ansage = QString::fromLatin1(h.note) + oktave +
+                                       (getippt.isEmpty() ? u", keine Taste"_s : QString());
+                QTest::newRow(name) << QString::fromLatin1(name) << ansage
+                                    << (getippt.isEmpty() ? QAccessible::StaticText : QAccessible::Button)
+                                    << getippt;
+            }
+        }
     }
     // A key says whether its note is on, from either octave's key or the keyboard; a blank panel has no
     // state.
@@ -264,46 +267,28 @@ private Q_SLOTS:
 
     void balken_data() {
         QTest::addColumn<QString>("getippt");
-        QTest::addColumn<QStringList>(
-            "ansagen"); // the bar, then Sept.(-), Quinte, Dur-Terz, Moll-Terz, Grundton
-        QTest::newRow("Start") << QString() << QStringList{u"Akkordbalken, Grundton Dis"_s,
-                                                           u"Sept.(-), neben Cis, obere Oktave"_s,
-                                                           u"Quinte, neben Ais, untere Oktave"_s,
-                                                           u"Dur-Terz, neben G, untere Oktave"_s,
-                                                           u"Moll-Terz, neben Fis, untere Oktave"_s,
-                                                           u"Grundton, neben Dis, untere Oktave"_s};
-        QTest::newRow("C") << u"C"_s
-                           << QStringList{u"Akkordbalken, Grundton C"_s,
-                                          u"Sept.(-), neben Ais, untere Oktave"_s,
-                                          u"Quinte, neben G, untere Oktave"_s,
-                                          u"Dur-Terz, neben E, untere Oktave"_s,
-                                          u"Moll-Terz, neben Dis, untere Oktave"_s,
-                                          u"Grundton, neben C, untere Oktave"_s};
-        QTest::newRow("D") << u"D"_s << QStringList{u"Akkordbalken, Grundton D"_s,
-                                                    u"Sept.(-), neben C, obere Oktave"_s,
-                                                    u"Quinte, neben A, untere Oktave"_s,
-                                                    u"Dur-Terz, neben Fis, untere Oktave"_s,
-                                                    u"Moll-Terz, neben F, untere Oktave"_s,
-                                                    u"Grundton, neben D, untere Oktave"_s};
-        QTest::newRow("Fis") << u"'"_s << QStringList{u"Akkordbalken, Grundton Fis"_s,
-                                                      u"Sept.(-), neben E, obere Oktave"_s,
-                                                      u"Quinte, neben Cis, obere Oktave"_s,
-                                                      u"Dur-Terz, neben Ais, untere Oktave"_s,
-                                                      u"Moll-Terz, neben A, untere Oktave"_s,
-                                                      u"Grundton, neben Fis, untere Oktave"_s};
-        QTest::newRow("H") << u"H"_s << QStringList{u"Akkordbalken, Grundton H"_s,
-                                                    u"Sept.(-), neben A, obere Oktave"_s,
-                                                    u"Quinte, neben Fis, obere Oktave"_s,
-                                                    u"Dur-Terz, neben Dis, obere Oktave"_s,
-                                                    u"Moll-Terz, neben D, obere Oktave"_s,
-                                                    u"Grundton, neben H, untere Oktave"_s};
-        QTest::newRow("H, dann wieder C") << u"HC"_s
-                                          << QStringList{u"Akkordbalken, Grundton C"_s,
-                                                         u"Sept.(-), neben Ais, untere Oktave"_s,
-                                                         u"Quinte, neben G, untere Oktave"_s,
-                                                         u"Dur-Terz, neben E, untere Oktave"_s,
-                                                         u"Moll-Terz, neben Dis, untere Oktave"_s,
-                                                         u"Grundton, neben C, untere Oktave"_s};
+        QTest::addColumn<QStringList>("ansagen"); // the bar, then its labels from the top
+        // The root the bar is named after, then the row beside each label (Sept.(-), Quinte, Dur-Terz,
+        // Moll-Terz, Grundton), with ' after a row of the upper octave.
+        const auto fall = [](const char* tag, const QString& getippt, const char* grundton,
+                             const std::array<QString, 5>& neben) {
+            static constexpr std::array<const char*, 5> labels{"Sept.(-)", "Quinte", "Dur-Terz", "Moll-Terz",
+                                                               "Grundton"};
+            QStringList ansagen{u"Akkordbalken, Grundton "_s + QString::fromLatin1(grundton)};
+            for (std::size_t k = 0; k < labels.size(); ++k) {
+                const QString& zeile = neben[k];
+                const bool oben = zeile.endsWith(u'\'');
+                ansagen << QString::fromLatin1(labels[k]) + u", neben "_s + zeile.chopped(oben ? 1 : 0) +
+                               (oben ? u", obere Oktave"_s : u", untere Oktave"_s);
+            }
+            QTest::newRow(tag) << getippt << ansagen;
+        };
+        fall("Start", {}, "Dis", {u"Cis'"_s, u"Ais"_s, u"G"_s, u"Fis"_s, u"Dis"_s});
+        fall("C", u"C"_s, "C", {u"Ais"_s, u"G"_s, u"E"_s, u"Dis"_s, u"C"_s});
+        fall("D", u"D"_s, "D", {u"C'"_s, u"A"_s, u"Fis"_s, u"F"_s, u"D"_s});
+        fall("Fis", u"'"_s, "Fis", {u"E'"_s, u"Cis'"_s, u"Ais"_s, u"A"_s, u"Fis"_s});
+        fall("H", u"H"_s, "H", {u"A'"_s, u"Fis'"_s, u"Dis'"_s, u"D'"_s, u"H"_s});
+        fall("H, dann wieder C", u"HC"_s, "C", {u"Ais"_s, u"G"_s, u"E"_s, u"Dis"_s, u"C"_s});
     }
     // The bar and its labels name the rows they stand beside, wherever it has been moved.
     void balken() {
