@@ -32,6 +32,16 @@ const std::map<char32_t, Tastenaktion>& belegteTasten() {
     return tasten;
 }
 
+// Runs `pruefen` for every mapped key whose action is an `Aktion`.
+template <class Aktion, class Pruefen>
+void fuerTastenMit(Pruefen pruefen) {
+    for (const auto& [zeichen, aktion] : belegteTasten()) {
+        if (const auto* gesucht = std::get_if<Aktion>(&aktion)) {
+            pruefen(zeichen, *gesucht);
+        }
+    }
+}
+
 TEST(Tasten, BelegteZeichen) {
     for (const auto& [zeichen, aktion] : belegteTasten()) {
         EXPECT_EQ(tastenAktion(zeichen), aktion) << static_cast<char>(zeichen);
@@ -64,40 +74,32 @@ TEST(Tasten, AlleAnderenZeichenTunNichts) {
 }
 
 TEST(Tasten, GrossbuchstabeSetztDenBalkenUndGleichtAb) {
-    for (const auto& [zeichen, aktion] : belegteTasten()) {
-        const auto* wahl = std::get_if<GrundtonWaehlen>(&aktion);
-        if (wahl == nullptr) {
-            continue;
-        }
+    fuerTastenMit<GrundtonWaehlen>([](char32_t zeichen, const GrundtonWaehlen& wahl) {
         // With the note on at start, the key moves the bar and the light goes with it.
         Zustand z;
         Aufzeichnung n;
         FormKeyPress(z, U'd', n);
         FormKeyPress(z, zeichen, n);
         SCOPED_TRACE(std::string(1, static_cast<char>(zeichen)));
-        EXPECT_EQ(z.balkenOben, balkenOben(wahl->grundton));
+        EXPECT_EQ(z.balkenOben, balkenOben(wahl.grundton));
         const int lit =
             z.istSichtbar(*markerIndex("D_KnopfN")) ? *markerIndex("D_KnopfN") : *markerIndex("D_KnopfH");
         EXPECT_TRUE(z.istSichtbar(lit));
         EXPECT_TRUE(imBalken(marker(lit).pos.y, z.balkenOben));
-    }
+    });
 }
 
 TEST(Tasten, KleinbuchstabeSchaltetWieDieNotenTaste) {
-    for (const auto& [zeichen, aktion] : belegteTasten()) {
-        const auto* schalten = std::get_if<TonSchalten>(&aktion);
-        if (schalten == nullptr) {
-            continue;
-        }
+    fuerTastenMit<TonSchalten>([](char32_t zeichen, const TonSchalten& schalten) {
         Zustand perTaste;
         Zustand perKlick;
         Aufzeichnung a;
         Aufzeichnung b;
         FormKeyPress(perTaste, zeichen, a);
-        TonUmschalten(perKlick, schalten->ton, b);
+        TonUmschalten(perKlick, schalten.ton, b);
         EXPECT_EQ(perTaste.sehen, perKlick.sehen);
         EXPECT_EQ(a.anfragen, b.anfragen);
-    }
+    });
 }
 
 } // namespace
