@@ -119,6 +119,14 @@ private:
     QPainter maler_;
 };
 
+// A gradient across a shape from its left to its right edge, through these stops.
+QLinearGradient querVerlauf(const QPainterPath& form, const QGradientStops& stufen) {
+    const QRectF box = form.boundingRect();
+    QLinearGradient g(box.left(), 0, box.right(), 0);
+    g.setStops(stufen);
+    return g;
+}
+
 // Light on the upper left of `form`, shade on its lower right.
 QLinearGradient licht(const QRectF& bereich, int hell, int dunkel) {
     QLinearGradient g(bereich.topLeft(), bereich.bottomRight());
@@ -257,14 +265,11 @@ void handauflageMalen(Leinwand& l, const Aufbau& a) {
     l.schatten(form, schattenRichtung * 5.0, 3.0, 190);
     l.textur(form, holzTextur(l.groesse(), auflageHolz));
     // A rounded bar: lit along its left side, shaded along its right.
-    const QRectF box = form.boundingRect();
-    QLinearGradient rund(box.left(), 0, box.right(), 0);
-    rund.setColorAt(0.0, QColor(255, 255, 255, 40));
-    rund.setColorAt(0.2, QColor(255, 255, 255, 90));
-    rund.setColorAt(0.45, QColor(255, 255, 255, 0));
-    rund.setColorAt(0.75, QColor(0, 0, 0, 70));
-    rund.setColorAt(1.0, QColor(0, 0, 0, 150));
-    l.maler().fillPath(form, rund);
+    l.maler().fillPath(form, querVerlauf(form, {{0.0, QColor(255, 255, 255, 40)},
+                                                {0.2, QColor(255, 255, 255, 90)},
+                                                {0.45, QColor(255, 255, 255, 0)},
+                                                {0.75, QColor(0, 0, 0, 70)},
+                                                {1.0, QColor(0, 0, 0, 150)}}));
     l.maler().strokePath(form, QPen(QColor(30, 15, 8, 170), 0.6));
 }
 
@@ -322,13 +327,11 @@ void riemenMalen(Leinwand& l, const Aufbau& a) {
     const QPainterPath form = riemenForm(a);
     l.schatten(form, schattenRichtung * 6.0, 4.0, 185);
     l.textur(form, lederTextur(l.groesse(), lederFarbe, 31));
-    const QRectF box = form.boundingRect();
-    QLinearGradient quer(box.left(), 0, box.right(), 0);
-    quer.setColorAt(0.0, QColor(255, 235, 210, 70));
-    quer.setColorAt(0.35, QColor(255, 235, 210, 20));
-    quer.setColorAt(0.7, QColor(0, 0, 0, 40));
-    quer.setColorAt(1.0, QColor(0, 0, 0, 120));
-    l.maler().fillPath(form, quer);
+    // Round across: lit along the left edge, shaded along the right.
+    l.maler().fillPath(form, querVerlauf(form, {{0.0, QColor(255, 235, 210, 70)},
+                                                {0.35, QColor(255, 235, 210, 20)},
+                                                {0.7, QColor(0, 0, 0, 40)},
+                                                {1.0, QColor(0, 0, 0, 120)}}));
     nahtMalen(l.maler(), a, a.riemenBreite / 2 - 2.0);
     nahtMalen(l.maler(), a, -(a.riemenBreite / 2 - 2.0));
     // The strap's edge toward the light catches a thin highlight; its normal points to the left.
