@@ -2,8 +2,10 @@
 // Where the drop of the root label lands, zooming of rectangles, and button mnemonics: plain functions,
 // no window.
 
-#include "geometrie.h"
+#include "anordnung.h"
+#include "ansicht.h"
 #include "kuerzel.h"
+#include "treffer.h"
 
 #include <QTest>
 #include <optional>
