@@ -15,7 +15,6 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace konzertina {
@@ -30,15 +29,6 @@ constexpr std::array<std::string_view, anzahlGrundtoene> grundtonNamen{
 
 QString oktavName(Oktave oktave) {
     return oktave == Oktave::Tief ? u"untere Oktave"_s : u"obere Oktave"_s;
-}
-
-// Rows stand this far apart, and the bar moves by as much for each semitone of its root.
-constexpr double zeilenAbstand = zeilenGroesse.hoehe;
-
-// The row whose top lies nearest to y, inside the column.
-int zeileBei(double y) {
-    const int zeile = static_cast<int>(std::lround((zeilenOben(0) - y) / zeilenAbstand));
-    return std::clamp(zeile, 0, anzahlZeilen - 1);
 }
 
 // A row by the chromatic name of its note: "A, untere Oktave".
@@ -206,7 +196,7 @@ QString markerAnsage(int index) {
     const Marker& m = marker(index);
     if (m.art == MarkerArt::Spalte) {
         return u"Spaltenmarker "_s % alsQString(m.tonText) % u", "_s %
-               oktavName(oktaveDerZeile(zeileBei(m.pos.y)));
+               oktavName(oktaveDerZeile(zeileNahe(m.pos.y)));
     }
     const Knopf* k = knopfMit(m.name);
     return alsQString(m.tonText) % u", "_s % (m.seite == TSeite::Links ? u"links"_s : u"rechts"_s) % u", "_s %
@@ -224,8 +214,7 @@ QString zeilenAnsage(int zeile) {
 }
 
 TGrundton grundtonBeimBalken(int oben) {
-    const int k = static_cast<int>(std::lround((balkenOben(TGrundton::C) - oben) / zeilenAbstand));
-    return grundtonAusHalbton(std::clamp(k, 0, anzahlGrundtoene - 1));
+    return grundtonAusHalbton(std::min(zeileNahe(oben + grundZeileImBalken), anzahlGrundtoene - 1));
 }
 
 QString balkenAnsage(int oben) {
@@ -235,7 +224,7 @@ QString balkenAnsage(int oben) {
 // The root label stands two pixels above its row, the others level with theirs.
 QString balkenLabelAnsage(std::size_t label, int oben) {
     const BalkenLabel& l = balkenLabels[label];
-    return alsQString(l.text) % u", neben "_s % zeilenNote(zeileBei(oben + l.oben));
+    return alsQString(l.text) % u", neben "_s % zeilenNote(zeileNahe(oben + l.oben));
 }
 
 bool tonAn(const Zustand& zustand, TTon ton) {

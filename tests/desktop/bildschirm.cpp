@@ -132,6 +132,11 @@ bool passt(QRgb pixel, TFarbe farbe) {
            std::abs(qBlue(pixel) - blauVon(farbe)) <= farbToleranz;
 }
 
+// Where a person sees the middle of a marker's circle, and where its button lies in the picture.
+QPointF kreisMitteVon(const Marker& m) {
+    return {m.pos.x + markerMitteVersatz, m.pos.y + markerMitteVersatz};
+}
+
 bool istWeiss(QRgb pixel) {
     return qRed(pixel) >= weissAb && qGreen(pixel) >= weissAb && qBlue(pixel) >= weissAb;
 }
@@ -181,8 +186,7 @@ std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund)
 }
 
 MarkerBlick markerAnsehen(const QImage& schirm, const Abbildung& a, const Marker& m) {
-    const QPointF mitte =
-        a.ursprung + QPointF(m.pos.x + markerMitteVersatz, m.pos.y + markerMitteVersatz) * a.faktor;
+    const QPointF mitte = a.ursprung + kreisMitteVon(m) * a.faktor;
     const double radius = markerRadius * innererKreis * a.faktor;
     int innen = 0;
     int farbig = 0;
@@ -297,8 +301,7 @@ QPointF bildMitte(TBild bild) {
 }
 
 QPointF markerMitte(int index) {
-    const Marker& m = marker(index);
-    return mitte(m.pos.x, m.pos.y, markerKante, markerKante);
+    return kreisMitteVon(marker(index));
 }
 
 } // namespace konzertina::desktop
