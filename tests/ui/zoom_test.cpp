@@ -539,7 +539,7 @@ private Q_SLOTS:
                     const QRectF r(QPointF(k->mapTo(inhalt(), QPoint(0, 0))) * pv, QSizeF(k->size()) * pv);
                     const double einheit = (r.width() + r.height()) / (2.0 * markerKante);
                     kreise.append({k,
-                                   r.topLeft() + QPointF(r.width(), r.height()) * (kreisMitte / markerKante),
+                                   r.topLeft() + QPointF(r.width(), r.height()) * (10.0 / markerKante),
                                    einheit});
                 }
             }
