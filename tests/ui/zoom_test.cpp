@@ -538,9 +538,8 @@ private Q_SLOTS:
                 if (k->sehen()) {
                     const QRectF r(QPointF(k->mapTo(inhalt(), QPoint(0, 0))) * pv, QSizeF(k->size()) * pv);
                     const double einheit = (r.width() + r.height()) / (2.0 * markerKante);
-                    kreise.append({k,
-                                   r.topLeft() + QPointF(r.width(), r.height()) * (10.0 / markerKante),
-                                   einheit});
+                    kreise.append(
+                        {k, r.topLeft() + QPointF(r.width(), r.height()) * (10.0 / markerKante), einheit});
                 }
             }
             for (const Kreis& kreis : std::as_const(kreise)) {
