@@ -5,6 +5,7 @@
 // The chord bar: a panel beside the note column whose labels name the chord tones of the root it stands on.
 
 #include "knopfkarte.h"
+#include "notenspalte.h"
 #include "ton.h"
 
 #include <array>
@@ -26,18 +27,12 @@ constexpr bool imBalken(int y, int balkenOben) {
     return balkenOben <= y && y < balkenOben + balkenSpanne;
 }
 
+// The root's row stands this far below the bar's top; the row i semitones above it, 20 * i higher.
+inline constexpr int grundZeileImBalken = 220;
+
 // The bar's top that puts the root label beside the root's row of the low octave.
 constexpr int balkenOben(TGrundton g) {
-    return 245 - 20 * halbton(g);
-}
-
-constexpr bool istGrundtonPlatz(int oben) {
-    for (int k = 0; k < anzahlGrundtoene; ++k) {
-        if (balkenOben(grundtonAusHalbton(k)) == oben) {
-            return true;
-        }
-    }
-    return false;
+    return zeilenOben(halbton(g)) - grundZeileImBalken;
 }
 
 enum class LabelHintergrund : std::uint8_t { Hell3D, Weiss };

@@ -21,10 +21,11 @@ struct PunktF {
     friend constexpr bool operator==(PunktF, PunktF) = default;
 };
 
-// The lit circle fills pixels 0 to 20 of its control; the middle one is pixel 10, and its centre lies half
-// a pixel further on.
-inline constexpr double markerMitteVersatz = (markerKante - 1) / 2.0 + 0.5;
-inline constexpr double markerRadius = (markerKante - 1) / 2.0;
+// A button lies under the middle pixel of its marker's circle, the pixel right of and below the circle's
+// centre, and is measured from that pixel's centre: half a pixel past the circle's own. The pictures were
+// drawn so, and the checks that look at a marker's disc on the screen sample around the same point.
+inline constexpr double markerMitteVersatz = kreisMitte + 0.5;
+inline constexpr double markerRadius = kreisRadius;
 
 // Centre of a marker's circle in the stretched square of `bild`.
 constexpr PunktF markerMitteAufBild(Punkt markerPos, TBild bild) {

@@ -24,8 +24,16 @@ struct Groesse {
     friend constexpr bool operator==(Groesse, Groesse) = default;
 };
 
-// Every marker, lit or dark, is a 21 x 21 control; the lit circle fills (0,0)-(20,20) of it.
+// Every marker, lit or dark, is a 21 x 21 control.
 inline constexpr int markerKante = 21;
+
+// Lit, a marker draws a circle one unit narrower than itself in its top-left corner: a disc 20 across,
+// centred on (10, 10), with a black outline one unit wide inside its rim. Everything that draws, fits or
+// looks for the circle takes its numbers from here.
+inline constexpr int kreisKante = markerKante - 1;
+inline constexpr double kreisRadius = kreisKante / 2.0;
+inline constexpr double kreisMitte = kreisRadius;
+inline constexpr int kreisUmriss = 1;
 
 // ---- Pictures ---------------------------------------------------------------------------------------
 

@@ -8,7 +8,9 @@
 #include "knopfkarte.h"
 #include "ton.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -19,9 +21,17 @@ inline constexpr int zeilenLinks = 592;
 inline constexpr Groesse zeilenGroesse{50, 20};
 inline constexpr int spaltenMarkerLinks = 565;
 
-// Row 0 (low C) has its top at 465; each row above it stands 20 pixels higher.
+// Row 0 (low C) has its top at 465; the rows touch, each standing one row height above the one below.
+inline constexpr int untersteZeileOben = 465;
+
 constexpr int zeilenOben(int zeile) {
-    return 465 - 20 * zeile;
+    return untersteZeileOben - zeilenGroesse.hoehe * zeile;
+}
+
+// The row whose top lies nearest to y, inside the column.
+inline int zeileNahe(double y) {
+    const auto zeile = static_cast<int>(std::lround((zeilenOben(0) - y) / zeilenGroesse.hoehe));
+    return std::clamp(zeile, 0, anzahlZeilen - 1);
 }
 
 enum class Oktave : std::uint8_t { Tief, Hoch };
@@ -62,10 +72,6 @@ inline constexpr std::array<Zeile, anzahlZeilen> notenSpalte{{
     {"Button8", TTon::A, "A_KnopfH"},         // 21
     {"Panel6", std::nullopt, ""},             // 22
 }};
-
-constexpr bool istNotenTaste(int zeile) {
-    return notenSpalte[static_cast<std::size_t>(zeile)].ton.has_value();
-}
 
 // The root a dropped root label sets: only the twelve rows of the low octave accept it.
 constexpr std::optional<TGrundton> grundtonBeimAblegen(int zeile) {

@@ -15,14 +15,6 @@
 
 namespace konzertina {
 
-namespace {
-
-// The lit circle fills (0,0)-(20,20), corners exclusive, of the 21 x 21 marker.
-constexpr int kreisKante = 20;
-constexpr double kreisMitte = kreisKante / 2.0;
-
-} // namespace
-
 TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
     // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
     // The owner gives a font in which its labels fit the circle; the narrowed face fits the usual ones.
@@ -91,10 +83,11 @@ void TKnopfNeu::inMarkerEinheiten(QPainter& p) const {
 }
 
 void TKnopfNeu::kreisZeichnen(QPainter& p) const {
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(Qt::black, kreisUmriss));
     p.setBrush(alsQColor(Farbe));
-    // A one-pixel outline centred half a pixel inside the box, so the circle covers exactly 20 x 20 pixels.
-    p.drawEllipse(QRectF(0.5, 0.5, kreisKante - 1, kreisKante - 1));
+    // The outline centred on the rim's inner half, so the circle covers exactly kreisKante units across.
+    constexpr double halberUmriss = kreisUmriss / 2.0;
+    p.drawEllipse(QRectF(halberUmriss, halberUmriss, kreisKante - kreisUmriss, kreisKante - kreisUmriss));
 }
 
 // The text box is filled with the marker's colour, in marker units like the circle, so that at every

@@ -4,12 +4,13 @@
 
 #include "KnopfNeu.h"
 #include "Unit2.h"
+#include "anordnung.h"
+#include "ansicht.h"
 #include "balken.h"
 #include "bildquelle.h"
 #include "eingebettet.h"
 #include "farben.h"
 #include "fokusring.h"
-#include "geometrie.h"
 #include "inhalt.h"
 #include "kuerzel.h"
 #include "markerbeschriftung.h"
@@ -18,6 +19,7 @@
 #include "schriften.h"
 #include "tasten.h"
 #include "texte.h"
+#include "treffer.h"
 #include "zugaenglichkeit.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "anleitung.h"
+#include "anordnung.h"
 #include "fensterverwalter.h"
 #include "fokusring.h"
 #include "kuerzel.h"

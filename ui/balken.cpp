@@ -3,6 +3,7 @@
 #include "balken.h"
 
 #include "akkordbalken.h"
+#include "anordnung.h"
 #include "farben.h"
 #include "texte.h"
 #include "zugaenglichkeit.h"

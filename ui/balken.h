@@ -7,7 +7,7 @@
 // may be dropped, the owner decides.
 
 #include "akkordbalken.h"
-#include "geometrie.h"
+#include "ansicht.h"
 #include "ziehvorgang.h"
 
 #include <QFrame>

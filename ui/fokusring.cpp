@@ -2,7 +2,7 @@
 
 #include "fokusring.h"
 
-#include "geometrie.h"
+#include "ansicht.h"
 #include "zoomfenster.h"
 
 #include <QAbstractButton>

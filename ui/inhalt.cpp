@@ -2,6 +2,7 @@
 
 #include "inhalt.h"
 
+#include "anordnung.h"
 #include "knopfkarte.h"
 
 #include <QPaintEvent>

@@ -10,7 +10,7 @@
 // the first paint waits only for what is not ready yet. Where no thread can be had, the first paint
 // decodes them itself.
 
-#include "geometrie.h"
+#include "ansicht.h"
 #include "knopfkarte.h"
 #include "ton.h"
 

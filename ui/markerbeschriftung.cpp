@@ -2,6 +2,7 @@
 
 #include "markerbeschriftung.h"
 
+#include "knopfkarte.h"
 #include "schriften.h"
 
 #include <QFontMetrics>
@@ -13,27 +14,11 @@ namespace konzertina {
 
 namespace {
 
-// The lit circle: a disc 20 across centred on (10, 10), with a black outline one unit wide inside its rim.
-constexpr double kreisMitte = 10.0;
-constexpr int kreisKante = 20;
-// A box corner keeps this far from the centre: inside the outline's inner edge at 9, by the quarter unit
-// that antialiasing blends.
-constexpr double innenRadius = 8.75;
-constexpr int beschriftungMitte = 9;
+// A box corner keeps this far from the centre: inside the outline's inner edge, by the quarter unit that
+// antialiasing blends.
+constexpr double innenRadius = kreisRadius - kreisUmriss - 0.25;
 
-// Tried from the top: the label as large as possible, narrowed before it is made smaller.
-constexpr int groesstePixel = 11;
-constexpr int kleinstePixel = 6;
-constexpr std::array<int, 3> streckungen{85, 75, 68};
-
-} // namespace
-
-QRect beschriftungsKasten(const QFontMetrics& fm, const QString& text) {
-    const int breite = fm.horizontalAdvance(text);
-    const int hoehe = fm.height();
-    return {beschriftungMitte - breite / 2, (kreisKante - hoehe) / 2, breite, hoehe};
-}
-
+// Whether a box lies inside the circle, clear of its outline and of the outline's blended edge.
 bool liegtImKreis(const QRect& kasten) {
     const double links = kasten.x() - kreisMitte;
     const double rechts = kasten.x() + kasten.width() - kreisMitte;
@@ -49,9 +34,23 @@ bool liegtImKreis(const QRect& kasten) {
     return true;
 }
 
+} // namespace
+
+QRect beschriftungsKasten(const QFontMetrics& fm, const QString& text) {
+    // Labels centre on x = 9, a unit left of the circle's centre, as they have always stood.
+    constexpr int beschriftungMitte = 9;
+    const int breite = fm.horizontalAdvance(text);
+    const int hoehe = fm.height();
+    return {beschriftungMitte - breite / 2, (kreisKante - hoehe) / 2, breite, hoehe};
+}
+
+// Tried from the top: the label as large as possible, narrowed before it is made smaller. The largest is
+// the markers' own font, the narrowed window font.
 QFont markerSchrift(const QStringList& beschriftungen) {
-    QFont f = fensterSchrift();
-    for (int pixel = groesstePixel; pixel >= kleinstePixel; --pixel) {
+    constexpr int kleinstePixel = 6;
+    QFont f = schmaleSchrift();
+    const std::array streckungen{f.stretch(), 75, 68};
+    for (int pixel = f.pixelSize(); pixel >= kleinstePixel; --pixel) {
         for (int streckung : streckungen) {
             f.setPixelSize(pixel);
             f.setStretch(streckung);

@@ -2,8 +2,8 @@
 
 #pragma once
 
-// Where a lit marker's label stands, in marker units (the marker is 21 x 21, its circle fills 0 to 20),
-// and the font that keeps every label inside the circle.
+// Where a lit marker's label stands, in marker units (the marker's square, with the circle that
+// knopfkarte.h describes), and the font that keeps every label inside the circle.
 
 #include <QFont>
 #include <QRect>
@@ -18,11 +18,8 @@ namespace konzertina {
 // high, as in the smallest platform font, starts at y = 3.
 QRect beschriftungsKasten(const QFontMetrics& fm, const QString& text);
 
-// Whether a box lies inside the circle, clear of its outline and of the outline's blended edge.
-bool liegtImKreis(const QRect& kasten);
-
 // The largest font, narrowed where that helps, in which the boxes of all these labels lie inside the
-// circle.
+// circle, clear of its outline and of the outline's blended edge.
 QFont markerSchrift(const QStringList& beschriftungen);
 
 } // namespace konzertina

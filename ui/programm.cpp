@@ -2,9 +2,9 @@
 
 #include "programm.h"
 
+#include "anordnung.h"
 #include "eingebettet.h"
 #include "fensterverwalter.h"
-#include "geometrie.h"
 #include "schriften.h"
 
 #include <QApplication>

@@ -12,11 +12,11 @@
 
 namespace konzertina {
 
-// Buttons, labels, the guide text and tooltips, at full width; the markers start from it.
+// Buttons, labels, the guide text and tooltips, at full width.
 QFont fensterSchrift(double faktor = 1.0);
 
 // Narrowed, for captions in boxes narrower than the face: the chord bar's labels ("Grundton" and
-// "Moll-Terz" are wider than theirs at full width) and the markers' labels.
+// "Moll-Terz" are wider than theirs at full width) and the markers' labels, whose fitting starts from it.
 QFont schmaleSchrift(double faktor = 1.0);
 
 // The large blue captions "> Druck <" and "< Zug >", narrowed to fit their panels.

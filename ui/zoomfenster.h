@@ -6,7 +6,7 @@
 // maroon all round, the occupied area in the middle with a margin on every side, and scroll bars only
 // where the layout does not fit at its own size.
 
-#include "geometrie.h"
+#include "ansicht.h"
 
 #include <QScrollArea>
 #include <optional>

@@ -15,7 +15,6 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace konzertina {
@@ -30,15 +29,6 @@ constexpr std::array<std::string_view, anzahlGrundtoene> grundtonNamen{
 
 QString oktavName(Oktave oktave) {
     return oktave == Oktave::Tief ? u"untere Oktave"_s : u"obere Oktave"_s;
-}
-
-// Rows stand this far apart, and the bar moves by as much for each semitone of its root.
-constexpr double zeilenAbstand = zeilenGroesse.hoehe;
-
-// The row whose top lies nearest to y, inside the column.
-int zeileBei(double y) {
-    const int zeile = static_cast<int>(std::lround((zeilenOben(0) - y) / zeilenAbstand));
-    return std::clamp(zeile, 0, anzahlZeilen - 1);
 }
 
 // A row by the chromatic name of its note: "A, untere Oktave".
@@ -68,57 +58,66 @@ Mithoerer& mithoerer() {
 
 // ---- The interfaces ----------------------------------------------------------------------------------
 
-// A marker reads like a check box that the user cannot tick: lit is checked.
-class TMarkerZugang final : public QAccessibleWidget {
+// An interface whose name is computed when it is read, and with `angehakt` one that can be checked,
+// whose state is computed so too.
+class TZugang : public QAccessibleWidget {
 public:
-    explicit TMarkerZugang(TKnopfNeu* knopf)
-        : QAccessibleWidget(knopf, QAccessible::CheckBox), knopf_(knopf) {}
+    TZugang(QWidget* w, QAccessible::Role rolle, std::function<QString()> name,
+            std::function<bool()> angehakt = {})
+        : QAccessibleWidget(w, rolle), name_(std::move(name)), angehakt_(std::move(angehakt)) {}
 
-    // By its name, which it gets only after it is built.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            const auto index = markerMitNamen(knopf_->objectName());
-            return index ? markerAnsage(*index) : QString();
-        }
-        // The tooltip of a dark marker is its label, which the name already says.
-        if (t == QAccessible::Description) {
-            return {};
+            return name_();
         }
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = knopf_->sehen();
+        if (angehakt_) {
+            s.checkable = true;
+            s.checked = angehakt_();
+        }
         return s;
     }
 
 private:
-    TKnopfNeu* knopf_;
+    std::function<QString()> name_;
+    std::function<bool()> angehakt_;
+};
+
+// A marker reads like a check box that the user cannot tick: lit is checked. It is named by its name,
+// which it gets only after it is built.
+class TMarkerZugang final : public TZugang {
+public:
+    explicit TMarkerZugang(TKnopfNeu* knopf)
+        : TZugang(
+              knopf, QAccessible::CheckBox,
+              [knopf] {
+                  const auto index = markerMitNamen(knopf->objectName());
+                  return index ? markerAnsage(*index) : QString();
+              },
+              [knopf] { return knopf->sehen(); }) {}
+
+    // The tooltip of a dark marker is its label, which the name already says.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Description ? QString() : TZugang::text(t);
+    }
 };
 
 // A note key: a button that says its octave and whether its note is on.
-class TTasteZugang final : public QAccessibleWidget {
+class TTasteZugang final : public TZugang {
 public:
     explicit TTasteZugang(TZeilenTaste* knopf)
-        : QAccessibleWidget(knopf, QAccessible::Button), knopf_(knopf) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return zeilenAnsage(knopf_->zeile());
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        if (const auto* form = qobject_cast<const TForm1*>(knopf_->window())) {
-            s.checked = tonAn(form->zustand(), *notenSpalte[static_cast<std::size_t>(knopf_->zeile())].ton);
-        }
-        return s;
-    }
+        : TZugang(
+              knopf, QAccessible::Button, [knopf] { return zeilenAnsage(knopf->zeile()); },
+              [knopf] {
+                  const auto* form = qobject_cast<const TForm1*>(knopf->window());
+                  return form &&
+                         tonAn(form->zustand(), *notenSpalte[static_cast<std::size_t>(knopf->zeile())].ton);
+              }),
+          knopf_(knopf) {}
 
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -136,23 +135,6 @@ private:
     TZeilenTaste* knopf_;
 };
 
-// A text that is computed when it is read: a blank panel of the column, a label of the bar.
-class TTextZugang final : public QAccessibleWidget {
-public:
-    TTextZugang(QWidget* w, QAccessible::Role rolle, std::function<QString()> name)
-        : QAccessibleWidget(w, rolle), name_(std::move(name)) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return name_();
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    std::function<QString()> name_;
-};
-
 // Asked before Qt's own factory, for every class of an object from the most derived up.
 QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
     if (!objekt || !objekt->isWidgetType()) {
@@ -167,15 +149,15 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
     }
     if (klasse == "konzertina::TZeilenFeld"_L1) {
         const int zeile = static_cast<TZeilenFeld*>(w)->zeile();
-        return new TTextZugang(w, QAccessible::StaticText, [zeile] { return zeilenAnsage(zeile); });
+        return new TZugang(w, QAccessible::StaticText, [zeile] { return zeilenAnsage(zeile); });
     }
     if (klasse == "konzertina::TBalken"_L1) {
         auto* balken = static_cast<TBalken*>(w);
-        return new TTextZugang(w, QAccessible::Grouping, [balken] { return balkenAnsage(balken->oben()); });
+        return new TZugang(w, QAccessible::Grouping, [balken] { return balkenAnsage(balken->oben()); });
     }
     if (klasse == "konzertina::TBalkenLabel"_L1) {
         auto* label = static_cast<TBalkenLabel*>(w);
-        return new TTextZugang(w, QAccessible::StaticText, [label] {
+        return new TZugang(w, QAccessible::StaticText, [label] {
             const auto* balken = qobject_cast<const TBalken*>(label->parentWidget());
             return balkenLabelAnsage(label->label(), balken ? balken->oben() : balkenStartOben);
         });
@@ -206,7 +188,7 @@ QString markerAnsage(int index) {
     const Marker& m = marker(index);
     if (m.art == MarkerArt::Spalte) {
         return u"Spaltenmarker "_s % alsQString(m.tonText) % u", "_s %
-               oktavName(oktaveDerZeile(zeileBei(m.pos.y)));
+               oktavName(oktaveDerZeile(zeileNahe(m.pos.y)));
     }
     const Knopf* k = knopfMit(m.name);
     return alsQString(m.tonText) % u", "_s % (m.seite == TSeite::Links ? u"links"_s : u"rechts"_s) % u", "_s %
@@ -224,8 +206,7 @@ QString zeilenAnsage(int zeile) {
 }
 
 TGrundton grundtonBeimBalken(int oben) {
-    const int k = static_cast<int>(std::lround((balkenOben(TGrundton::C) - oben) / zeilenAbstand));
-    return grundtonAusHalbton(std::clamp(k, 0, anzahlGrundtoene - 1));
+    return grundtonAusHalbton(std::min(zeileNahe(oben + grundZeileImBalken), anzahlGrundtoene - 1));
 }
 
 QString balkenAnsage(int oben) {
@@ -235,7 +216,7 @@ QString balkenAnsage(int oben) {
 // The root label stands two pixels above its row, the others level with theirs.
 QString balkenLabelAnsage(std::size_t label, int oben) {
     const BalkenLabel& l = balkenLabels[label];
-    return alsQString(l.text) % u", neben "_s % zeilenNote(zeileBei(oben + l.oben));
+    return alsQString(l.text) % u", neben "_s % zeilenNote(zeileNahe(oben + l.oben));
 }
 
 bool tonAn(const Zustand& zustand, TTon ton) {

@@ -17,22 +17,6 @@ namespace konzertina::desktop {
 
 namespace {
 
-// A region smaller than this share of the screen is no picture row.
-constexpr double kleinsteFlaeche = 0.01;
-// The two sides of the found row may disagree on the zoom by this much (edges round to whole pixels).
-constexpr double zoomToleranz = 0.02;
-// Only the inner part of a marker's disc counts: the outline and its antialiasing lie outside.
-constexpr double innererKreis = 0.7;
-// The label inside a lit disc covers part of it; the rest is the note's colour.
-constexpr double leuchtSchwelle = 0.4;
-constexpr double dunkelSchwelle = 0.1;
-constexpr int farbToleranz = 4;
-// The background colour is counted on every this many pixels, across and down.
-constexpr int stichprobenAbstand = 4;
-// A row of the root label: at least this share of its width is white (the caption covers the rest).
-constexpr double weissSchwelle = 0.25;
-constexpr int weissAb = 250;
-
 std::string hex(QColor c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red(), c.green(), c.blue());
@@ -51,6 +35,8 @@ struct Region {
 // The window's background around the content: the commonest colour on the screen. Without a window
 // manager it is also the first pixel's; with one, that pixel lies on the title bar.
 QRgb hintergrundVon(const QImage& bild) {
+    // Counted on every this many pixels, across and down.
+    constexpr int stichprobenAbstand = 4;
     std::unordered_map<QRgb, long> anzahl;
     for (int y = 0; y < bild.height(); y += stichprobenAbstand) {
         for (int x = 0; x < bild.width(); x += stichprobenAbstand) {
@@ -127,12 +113,19 @@ QRect druckReiheImInhalt() {
 }
 
 bool passt(QRgb pixel, TFarbe farbe) {
+    constexpr int farbToleranz = 4;
     return std::abs(qRed(pixel) - rotVon(farbe)) <= farbToleranz &&
            std::abs(qGreen(pixel) - gruenVon(farbe)) <= farbToleranz &&
            std::abs(qBlue(pixel) - blauVon(farbe)) <= farbToleranz;
 }
 
+// Where a person sees the middle of a marker's circle, and where its button lies in the picture.
+QPointF kreisMitteVon(const Marker& m) {
+    return {m.pos.x + markerMitteVersatz, m.pos.y + markerMitteVersatz};
+}
+
 bool istWeiss(QRgb pixel) {
+    constexpr int weissAb = 250;
     return qRed(pixel) >= weissAb && qGreen(pixel) >= weissAb && qBlue(pixel) >= weissAb;
 }
 
@@ -148,6 +141,10 @@ QPointF Abbildung::imInhalt(QPointF schirm) const {
 }
 
 std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund) {
+    // A region smaller than this share of the screen is no picture row.
+    constexpr double kleinsteFlaeche = 0.01;
+    // The two sides of the found row may disagree on the zoom by this much (edges round to whole pixels).
+    constexpr double zoomToleranz = 0.02;
     const QRgb hintergrund = hintergrundVon(schirm);
     const std::vector<Region> liste = regionen(schirm, hintergrund);
     const long mindestens = static_cast<long>(kleinsteFlaeche * schirm.width() * schirm.height());
@@ -181,8 +178,9 @@ std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund)
 }
 
 MarkerBlick markerAnsehen(const QImage& schirm, const Abbildung& a, const Marker& m) {
-    const QPointF mitte =
-        a.ursprung + QPointF(m.pos.x + markerMitteVersatz, m.pos.y + markerMitteVersatz) * a.faktor;
+    // Only the inner part of a marker's disc counts: the outline and its antialiasing lie outside.
+    constexpr double innererKreis = 0.7;
+    const QPointF mitte = a.ursprung + kreisMitteVon(m) * a.faktor;
     const double radius = markerRadius * innererKreis * a.faktor;
     int innen = 0;
     int farbig = 0;
@@ -208,6 +206,9 @@ MarkerBlick markerAnsehen(const QImage& schirm, const Abbildung& a, const Marker
 
 std::vector<std::string> abweichungen(const QImage& schirm, const Abbildung& a,
                                       const std::set<int>& leuchtend) {
+    // The label inside a lit disc covers part of it; the rest is the note's colour.
+    constexpr double leuchtSchwelle = 0.4;
+    constexpr double dunkelSchwelle = 0.1;
     std::vector<std::string> liste;
     for (int i = 0; i < anzahlMarker; ++i) {
         const Marker& m = marker(i);
@@ -226,6 +227,8 @@ std::vector<std::string> abweichungen(const QImage& schirm, const Abbildung& a,
 }
 
 std::optional<int> balkenObenAufDemSchirm(const QImage& schirm, const Abbildung& a) {
+    // A row of the root label: at least this share of its width is white (the caption covers the rest).
+    constexpr double weissSchwelle = 0.25;
     const BalkenLabel& grundton = balkenLabels[grundTonLabelIndex];
     int hoechstens = balkenStartOben;
     int tiefstens = balkenStartOben;
@@ -297,8 +300,7 @@ QPointF bildMitte(TBild bild) {
 }
 
 QPointF markerMitte(int index) {
-    const Marker& m = marker(index);
-    return mitte(m.pos.x, m.pos.y, markerKante, markerKante);
+    return kreisMitteVon(marker(index));
 }
 
 } // namespace konzertina::desktop

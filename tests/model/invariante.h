@@ -14,6 +14,16 @@
 
 namespace konzertina::test {
 
+// Whether the bar's top puts it on one of the twelve roots.
+constexpr bool istGrundtonPlatz(int oben) {
+    for (int k = 0; k < anzahlGrundtoene; ++k) {
+        if (balkenOben(grundtonAusHalbton(k)) == oben) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What is wrong with the state, in a sentence; empty when nothing is.
 inline std::string widerspruchIn(const Zustand& z) {
     if (z.balkenOben != balkenStartOben && !istGrundtonPlatz(z.balkenOben)) {

@@ -2,6 +2,7 @@
 // The fixed tables agree with what the instrument and the note column are.
 
 #include "akkordbalken.h"
+#include "invariante.h"
 #include "knopfliste.h"
 #include "notenspalte.h"
 
@@ -214,10 +215,10 @@ TEST(Akkordbalken, GrundtonPlaetze) {
     for (int k = 0; k < anzahlGrundtoene; ++k) {
         // The root label stands beside its row, two pixels higher, and fills the bar's bottom.
         EXPECT_EQ(balkenOben(grundtonAusHalbton(k)) + grundton.oben, zeilenOben(k) - 2);
-        EXPECT_TRUE(istGrundtonPlatz(balkenOben(grundtonAusHalbton(k))));
+        EXPECT_TRUE(test::istGrundtonPlatz(balkenOben(grundtonAusHalbton(k))));
     }
     EXPECT_EQ(grundton.oben + grundton.hoehe, balkenGroesse.hoehe - 2);
-    EXPECT_FALSE(istGrundtonPlatz(balkenStartOben));
+    EXPECT_FALSE(test::istGrundtonPlatz(balkenStartOben));
 }
 
 TEST(Akkordbalken, LabelsStehenNebenIhrenIntervallen) {

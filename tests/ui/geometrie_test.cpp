@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the drop of the root label lands, zooming of rectangles, and button mnemonics: plain functions,
-// no window.
+// What the layout occupies, zooming of rectangles, where the drop of the root label lands, and button
+// mnemonics: plain functions, no window.
 
-#include "geometrie.h"
+#include "anordnung.h"
+#include "ansicht.h"
 #include "kuerzel.h"
+#include "treffer.h"
 
 #include <QTest>
 #include <optional>
 
-using namespace konzertina;
-
 Q_DECLARE_METATYPE(std::optional<konzertina::TGrundton>)
+
+using namespace konzertina;
 
 class GeometrieTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // What the main window's content occupies: from the pictures' left edge to the backing behind
+    // "Hilfe &?" and "&Beenden", from the pictures' top to the greeting label's bottom.
+    void belegterBereich() {
+        QCOMPARE(konzertina::hauptfensterBelegt(), QRect(QPoint(48, 16), QPoint(788, 534)));
+    }
+
     void grundtonZiel_data() {
         QTest::addColumn<QPointF>("punkt");
         QTest::addColumn<std::optional<TGrundton>>("grundton");
@@ -112,12 +120,6 @@ private Q_SLOTS:
         const QPointF punkt(belegt.x() + 7.25, belegt.y() + 3.5);
         const QPointF zurueck = a.zurueck(QPointF(a.versatz) + punkt * a.faktor);
         QVERIFY(std::abs(zurueck.x() - punkt.x()) < 1e-9 && std::abs(zurueck.y() - punkt.y()) < 1e-9);
-    }
-
-    // What the main window's content occupies: from the pictures' left edge to the backing behind
-    // "Hilfe &?" and "&Beenden", from the pictures' top to the greeting label's bottom.
-    void belegterBereich() {
-        QCOMPARE(konzertina::hauptfensterBelegt(), QRect(QPoint(48, 16), QPoint(788, 534)));
     }
 
     // Rows that touch at factor 1 still touch when zoomed, so no gap opens in the note column.

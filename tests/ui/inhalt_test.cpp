@@ -4,7 +4,8 @@
 // once the view is known, and never shown from a decode for an older view, or on the GUI thread where no
 // thread can be had; one scaled copy per end, whichever picture of it is larger.
 
-#include "geometrie.h"
+#include "anordnung.h"
+#include "ansicht.h"
 #include "inhalt.h"
 #include "knopfkarte.h"
 

@@ -5,6 +5,7 @@
 // followed it, and clearing the four pictures with the column markers, never the whole window.
 
 #include "KnopfNeu.h"
+#include "anordnung.h"
 #include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"

@@ -3,9 +3,9 @@
 // "&Beenden", its first frame with the photographs in it; closing the main window ends the program even
 // while the help window is open.
 
+#include "anordnung.h"
 #include "bildquelle.h"
 #include "fensterverwalter.h"
-#include "geometrie.h"
 #include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"

@@ -13,7 +13,7 @@
 #include "KnopfNeu.h"
 #include "Unit2.h"
 #include "akkordbalken.h"
-#include "geometrie.h"
+#include "anordnung.h"
 #include "invariante.h"
 #include "programm.h"
 #include "texte.h"

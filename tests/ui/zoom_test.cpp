@@ -8,8 +8,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "akkordbalken.h"
+#include "anordnung.h"
+#include "ansicht.h"
 #include "farben.h"
-#include "geometrie.h"
 #include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"
@@ -62,6 +63,11 @@ QMap<QString, QRect> sollRechtecke(int balkenOben) {
     return soll;
 }
 
+// A rectangle as the messages below name it: "x,y wxh".
+QString alsText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // Each edge within half a pixel of the exact zoomed edge: the nearest whole pixel.
 QString abweichung(const QRect& ist, const QRect& soll, double faktor) {
     const double kanten[4][2] = {{double(ist.left()), soll.left() * faktor},
@@ -70,16 +76,7 @@ QString abweichung(const QRect& ist, const QRect& soll, double faktor) {
                                  {double(ist.top() + ist.height()), (soll.top() + soll.height()) * faktor}};
     for (const auto& k : kanten) {
         if (std::abs(k[0] - k[1]) > 0.5 + 1e-9) {
-            return QStringLiteral("%1,%2 %3x%4 instead of %5,%6 %7x%8 times %9")
-                .arg(ist.x())
-                .arg(ist.y())
-                .arg(ist.width())
-                .arg(ist.height())
-                .arg(soll.x())
-                .arg(soll.y())
-                .arg(soll.width())
-                .arg(soll.height())
-                .arg(faktor);
+            return QStringLiteral("%1 instead of %2 times %3").arg(alsText(ist), alsText(soll)).arg(faktor);
         }
     }
     return {};
@@ -399,11 +396,8 @@ private Q_SLOTS:
                            groesse.height() >= belegt.height() + 2 * wenigstensY;
         const bool waagerecht = form->horizontalScrollBar()->isVisible();
         const bool senkrecht = form->verticalScrollBar()->isVisible();
-        const QString wo = QStringLiteral("content at %1,%2 %3x%4 in %5x%6, zoom %7")
-                               .arg(belegt.x())
-                               .arg(belegt.y())
-                               .arg(belegt.width())
-                               .arg(belegt.height())
+        const QString wo = QStringLiteral("content at %1 in %2x%3, zoom %4")
+                               .arg(alsText(belegt))
                                .arg(sicht.width())
                                .arg(sicht.height())
                                .arg(form->faktor());

@@ -7,8 +7,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "akkordbalken.h"
+#include "anordnung.h"
+#include "ansicht.h"
 #include "fokusring.h"
-#include "geometrie.h"
 #include "hilfen.h"
 #include "zugaenglichkeit.h"
 
