@@ -16,10 +16,6 @@ QString endeBildPfad(TSeite seite) {
                                   : QStringLiteral(":/konzertina-rechts.jpg");
 }
 
-QString symbolPfad(int kante) {
-    return QStringLiteral(":/icon-%1.png").arg(kante);
-}
-
 QImage fensterSymbol() {
     return QImage(fensterSymbolXpm);
 }

@@ -14,10 +14,6 @@ namespace konzertina {
 // ":/konzertina-links.jpg" or ":/konzertina-rechts.jpg".
 QString endeBildPfad(TSeite seite);
 
-// ":/icon-32.png" (the 16-colour window icon, which the windows show from fensterSymbol()), and 48, 64,
-// 128 and 256 for the desktop.
-QString symbolPfad(int kante);
-
 // The window icon, made from its XPM source compiled into the program: reading the PNG would take Qt's
 // image reader, which loads every image-format plugin.
 QImage fensterSymbol();

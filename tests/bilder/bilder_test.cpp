@@ -2,6 +2,7 @@
 // The pictures of the instrument's ends, as compiled into the program: their format, and a button under
 // every marker.
 
+#include "jpegmarken.h"
 #include "knopfpruefung.h"
 #include "konzertinaende.h"
 #include "ressourcen.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace konzertina::test {
@@ -35,7 +37,7 @@ TEST_P(EndeBild, DekodiertInSeinerGroesseUndIstBaseline) {
     const BildErgebnis e = jpegDekodieren(daten, quellGroesse(GetParam()));
     ASSERT_TRUE(e.bild) << e.fehler;
     EXPECT_EQ(e.fehler, "");
-    EXPECT_FALSE(e.progressiv);
+    EXPECT_EQ(istProgressiv(daten), std::optional<bool>(false));
     EXPECT_EQ(e.bild->groesse, quellGroesse(GetParam()));
     EXPECT_EQ(e.bild->rgb.size(),
               static_cast<std::size_t>(quellGroesse(GetParam()).breite * quellGroesse(GetParam()).hoehe * 3));

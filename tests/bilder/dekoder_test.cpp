@@ -2,6 +2,7 @@
 // The decoder on good and bad input: bad input gives a message, never a crash (the sanitizer build runs
 // these too), and the scaled decode picks the smallest factor that is large enough.
 
+#include "jpegmarken.h"
 #include "jpegschreiben.h"
 #include "knopfpruefung.h"
 #include "ressourcen.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -92,6 +94,15 @@ TEST(Dekoder, FalscheGroesseNenntBeideGroessen) {
     EXPECT_NE(e.fehler.find("556 x 511"), std::string::npos) << e.fehler;
 }
 
+// Data that ends before the frame header says so, rather than naming a size it never read.
+TEST(Dekoder, AbgeschnittenVorDemBildkopfSagtDas) {
+    for (const std::size_t bleiben : {std::size_t{2}, std::size_t{100}}) {
+        const BildErgebnis e = jpegDekodieren(abgeschnitten(bleiben), quellGroesse(TSeite::Links));
+        erwarteFehler(e);
+        EXPECT_NE(e.fehler.find("vor dem Bildkopf"), std::string::npos) << bleiben << ": " << e.fehler;
+    }
+}
+
 // Every single-byte change and every cut of a real file ends in a picture or a message, never a crash.
 TEST(Dekoder, UebersteheBeschaedigteBilder) {
     const std::vector<std::uint8_t> heil = linkesBild();
@@ -117,6 +128,7 @@ TEST(Dekoder, UebersteheBeschaedigteBilder) {
     }
 }
 
+// Baseline and progressive files both decode, and the marker walk tells them apart.
 TEST(Dekoder, ErkenntProgressiveDateien) {
     QImage bild(64, 48, QImage::Format_RGB32);
     bild.fill(QColor(200, 120, 40));
@@ -125,7 +137,7 @@ TEST(Dekoder, ErkenntProgressiveDateien) {
         ASSERT_FALSE(jpeg.daten.empty()) << jpeg.fehler;
         const BildErgebnis e = jpegDekodieren(jpeg.daten, {64, 48});
         ASSERT_TRUE(e.bild) << e.fehler;
-        EXPECT_EQ(e.progressiv, progressiv);
+        EXPECT_EQ(istProgressiv(jpeg.daten), std::optional<bool>(progressiv));
         // The middle pixel keeps its colour, give or take the compression.
         const std::size_t i = (24 * 64 + 32) * 3;
         EXPECT_NEAR(e.bild->rgb[i], 200, 4);

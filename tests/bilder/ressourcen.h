@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -45,6 +46,12 @@ inline std::vector<std::uint8_t> eingebetteteDaten(const QString& pfad) {
 
 inline std::vector<std::uint8_t> endeBildDaten(TSeite seite) {
     return eingebetteteDaten(endeBildPfad(seite));
+}
+
+// ":/icon-32.png" (the 16-colour window icon, which the program shows from fensterSymbol()), and 48, 64,
+// 128 and 256 for the desktop.
+inline QString symbolPfad(int kante) {
+    return QStringLiteral(":/icon-%1.png").arg(kante);
 }
 
 // A drawn picture in the decoder's layout, so the same checks read both.

@@ -17,9 +17,11 @@
 #include <cerrno>
 #include <cmath>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 using namespace konzertina;
@@ -123,12 +125,19 @@ class InhaltTest : public QObject {
         inhalt->resize(groesse);
     }
 
-private Q_SLOTS:
     std::vector<Anfrage> bisherigeAnfragen() {
         const std::scoped_lock sperre(anfragenSperre);
         return anfragen;
     }
+    // The named rows of zoom factors of a `_data()` function.
+    static void faktorZeilen(std::initializer_list<std::pair<const char*, double>> zeilen) {
+        QTest::addColumn<double>("faktor");
+        for (const auto& [name, faktor] : zeilen) {
+            QTest::newRow(name) << faktor;
+        }
+    }
 
+private Q_SLOTS:
     void init() {
         anfragen.clear();
         ausserhalbGui = 0;
@@ -151,11 +160,7 @@ private Q_SLOTS:
 
     // Each end is decoded once for both of its pictures, for the device pixels of one picture area.
     void dekodiertFuerDieGezeigtenPixel_data() {
-        QTest::addColumn<double>("faktor");
-        QTest::newRow("Faktor 1") << 1.0;
-        QTest::newRow("Faktor 2") << 2.0;
-        QTest::newRow("Faktor 2,7") << 2.7;
-        QTest::newRow("Faktor 0,5") << 0.5;
+        faktorZeilen({{"Faktor 1", 1.0}, {"Faktor 2", 2.0}, {"Faktor 2,7", 2.7}, {"Faktor 0,5", 0.5}});
     }
     void dekodiertFuerDieGezeigtenPixel() {
         QFETCH(double, faktor);
@@ -274,11 +279,10 @@ private Q_SLOTS:
     // where rounding makes one a pixel taller or wider than the other. Each picture shows the copy over
     // its own area, and not a pixel beyond it.
     void eineKopieJeEnde_data() {
-        QTest::addColumn<double>("faktor");
-        QTest::newRow("Faktor 1, gleich groß") << 1.0;
-        QTest::newRow("Faktor 1,35, Zug einen Bildpunkt höher") << 1.35;
-        QTest::newRow("Faktor 1,45") << 1.45;
-        QTest::newRow("Faktor 4,0771, wie auf 3840 x 2160") << 4.0771;
+        faktorZeilen({{"Faktor 1, gleich groß", 1.0},
+                      {"Faktor 1,35, Zug einen Bildpunkt höher", 1.35},
+                      {"Faktor 1,45", 1.45},
+                      {"Faktor 4,0771, wie auf 3840 x 2160", 4.0771}});
     }
     void eineKopieJeEnde() {
         QFETCH(double, faktor);

@@ -19,8 +19,7 @@
 namespace konzertina {
 
 struct JpegErgebnis {
-    std::string fehler;      // why it failed; empty on success
-    bool progressiv = false; // the file was progressive rather than baseline
+    std::string fehler; // why it failed; empty on success
 };
 
 // Where decoded rows go: the start of the first row and the bytes from one row to the next, at least three
