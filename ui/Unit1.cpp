@@ -359,7 +359,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// ---- Redraw requests --------------------------------------------------------------------------------
+// ---- Changes reported by the note model -------------------------------------------------------------
 
 // At once, not at the next paint: Qt repaints the frame's picture under the area first, so a marker that
 // went dark leaves the picture unmarked.
@@ -371,28 +371,23 @@ void TForm1::neuMalen(const QRect& bereich) {
     }
 }
 
-void TForm1::markerNeuZeichnen(int index) {
-    markerAbgleichen(index);
-    neuMalen(knoepfe_[static_cast<std::size_t>(index)]->geometry());
-}
-
-// Repainting a picture repaints every marker over it; their flags are brought up to date first.
-void TForm1::bildNeuZeichnen(TBild bild) {
-    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-        const Marker& m = marker(i);
-        if (bildVon(m.seite, m.balg) == bild) {
-            markerAbgleichen(i);
-        }
-    }
-    neuMalen(ansicht().abbilden(bildRechteck(bild)));
-}
-
-void TForm1::markerAbgleichen(int index) {
-    const bool sehen = zustand_.istSichtbar(index);
+void TForm1::markerNeuZeichnen(int index, bool sehen) {
     if (sehen && !markerSchriftGewaehlt_) {
         markerSchriftWaehlen();
     }
-    knoepfe_[static_cast<std::size_t>(index)]->setSehen(sehen);
+    TKnopfNeu* knopf = knoepfe_[static_cast<std::size_t>(index)];
+    knopf->setSehen(sehen);
+    neuMalen(knopf->geometry());
+}
+
+// Repainting a picture repaints every marker over it.
+void TForm1::bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) {
+    for (int i = 0; i < anzahlMarker; ++i) {
+        if (ausgeschaltet.test(static_cast<std::size_t>(i))) {
+            knoepfe_[static_cast<std::size_t>(i)]->setSehen(false);
+        }
+    }
+    neuMalen(ansicht().abbilden(bildRechteck(bild)));
 }
 
 // Chosen when the first marker lights up rather than while the window is built: trying the sizes loads

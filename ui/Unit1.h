@@ -80,12 +80,10 @@ private:
     // The root that the drop target under a global position sets.
     std::optional<TGrundton> grundtonZiel(QPoint global) const;
 
-    // Redraw requests of the note model.
-    void markerNeuZeichnen(int index) override;
-    void bildNeuZeichnen(TBild bild) override;
+    // What the note model changed: applied to the widgets, and their areas kept for the repaint.
+    void markerNeuZeichnen(int index, bool sehen) override;
+    void bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) override;
     void balkenNeuZeichnen(int oben) override;
-    // Brings a marker's shown flag up to date with the note model.
-    void markerAbgleichen(int index);
     void markerSchriftWaehlen();
 
     // Runs operations of the note model and repaints all they reported as changed in one go before it
