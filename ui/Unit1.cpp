@@ -3,7 +3,6 @@
 #include "Unit1.h"
 
 #include "KnopfNeu.h"
-#include "Unit2.h"
 #include "balken.h"
 #include "bildquelle.h"
 #include "eingebettet.h"
@@ -68,8 +67,8 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
 
 } // namespace
 
-TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* parent)
-    : TZoomFenster(hauptfensterBelegt(), geometrie, parent), hilfe_(hilfe),
+TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
+    : TZoomFenster(hauptfensterBelegt(), geometrie, parent),
       kuerzel_(new TKuerzelTasten(this, [this](const QString& getippt) { FormKeyPress(getippt); })) {
     zugaenglichkeitEinrichten();
     fensterEinrichten();
@@ -334,7 +333,7 @@ void TForm1::ResetButtonClick() {
 }
 
 void TForm1::HilfeButtonClick() {
-    hilfe_.nachVorn();
+    Q_EMIT hilfeGewuenscht();
 }
 
 std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {

@@ -23,7 +23,6 @@ class QLabel;
 namespace konzertina {
 
 class TBalken;
-class TForm2;
 class TInhalt;
 class TKuerzelTasten;
 class TKnopfNeu;
@@ -32,13 +31,15 @@ class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
 
 public:
-    // `hilfe` is the help window that "Hilfe &?" shows; `geometrie`, where the window opens, if known
-    // before it is shown.
-    explicit TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie = std::nullopt,
-                    QWidget* parent = nullptr);
+    // `geometrie`: where the window opens, if known before it is shown.
+    explicit TForm1(const std::optional<QRect>& geometrie = std::nullopt, QWidget* parent = nullptr);
 
     // The note model's state, for checks that compare it with what the widgets show.
     const Zustand& zustand() const { return zustand_; }
+
+Q_SIGNALS:
+    // "Hilfe &?" was pressed: the guide should come to the front.
+    void hilfeGewuenscht();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -102,7 +103,6 @@ private:
     };
 
     Zustand zustand_;
-    TForm2& hilfe_;
     TInhalt* inhalt_ = nullptr;
     std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
     std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
