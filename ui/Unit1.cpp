@@ -150,9 +150,9 @@ void TForm1::notenSpalteAnlegen() {
 }
 
 void TForm1::balkenAnlegen() {
-    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global).has_value(); });
-    connect(&balken_->ziehvorgang(), &TZiehvorgang::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
-    connect(&balken_->ziehvorgang(), &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
+    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global); });
+    connect(balken_, &TBalken::grundtonAbgelegt, this, &TForm1::GrundTonLabelDragDrop);
+    connect(balken_, &TBalken::ziehenBeendet, this, &TForm1::GrundTonLabelEndDrag);
 }
 
 void TForm1::panelsAnlegen() {
@@ -318,10 +318,8 @@ void TForm1::FormKeyPress(const QString& text) {
     });
 }
 
-void TForm1::GrundTonLabelDragDrop(QPoint global) {
-    if (const auto grundton = grundtonZiel(global)) {
-        ausfuehren([this, grundton] { GrundtonSetzen(zustand_, *grundton, *this); });
-    }
+void TForm1::GrundTonLabelDragDrop(TGrundton grundton) {
+    ausfuehren([this, grundton] { GrundtonSetzen(zustand_, grundton, *this); });
 }
 
 void TForm1::GrundTonLabelEndDrag() {

@@ -73,7 +73,7 @@ private:
     void A_ButtonClick();
     void H1_ButtonClick();
     void FormKeyPress(const QString& text);
-    void GrundTonLabelDragDrop(QPoint global);
+    void GrundTonLabelDragDrop(TGrundton grundton);
     void GrundTonLabelEndDrag();
     void ResetButtonClick();
     void HilfeButtonClick();
