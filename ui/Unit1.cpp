@@ -68,8 +68,7 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
 } // namespace
 
 TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
-    : TZoomFenster(hauptfensterBelegt(), geometrie, parent),
-      kuerzel_(new TKuerzelTasten(this, [this](const QString& getippt) { FormKeyPress(getippt); })) {
+    : TZoomFenster(hauptfensterBelegt(), geometrie, parent), kuerzel_(new TKuerzelTasten(this)) {
     zugaenglichkeitEinrichten();
     fensterEinrichten();
     inhalt_ = new TInhalt;
@@ -342,9 +341,10 @@ std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
     return grundtonZielBei(ansicht().zurueck(inhalt_->mapFromGlobal(QPointF(global))));
 }
 
-// Reached with a focused button only when the button passed the key on; it has been through the key map.
+// Every typed character that no mnemonic took: with no control focused it comes here directly, and a
+// focused button passes on all but the keys that press it (space), none of which the key map uses.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!focusWidget() && istSchlicht(*event)) {
+    if (istSchlicht(*event)) {
         FormKeyPress(event->text());
     }
     TZoomFenster::keyPressEvent(event);

@@ -110,7 +110,7 @@ private:
     TBalken* balken_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
-    // The keyboard: mnemonics of the window's buttons first, then the key map.
+    // The mnemonics of the window's buttons; what they leave comes to keyPressEvent.
     TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
     bool markerSchriftGewaehlt_ = false;

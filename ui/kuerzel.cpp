@@ -32,8 +32,7 @@ bool istSchlicht(const QKeyEvent& k) {
            !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-TKuerzelTasten::TKuerzelTasten(QObject* parent, Weiter weiter)
-    : QObject(parent), weiter_(std::move(weiter)) {}
+TKuerzelTasten::TKuerzelTasten(QObject* parent) : QObject(parent) {}
 
 void TKuerzelTasten::hinzufuegen(QAbstractButton* knopf) {
     knoepfe_.push_back(knopf);
@@ -58,9 +57,6 @@ bool TKuerzelTasten::eventFilter(QObject* objekt, QEvent* event) {
     if (QAbstractButton* knopf = knopfFuer(k.text())) {
         knopf->click();
         return true;
-    }
-    if (weiter_) {
-        weiter_(k.text());
     }
     return false;
 }

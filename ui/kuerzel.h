@@ -8,7 +8,6 @@
 #include <QChar>
 #include <QObject>
 #include <QStringView>
-#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -27,15 +26,13 @@ bool trifftKuerzel(QStringView getippt, QStringView beschriftung);
 bool istSchlicht(const QKeyEvent& k);
 
 // The keyboard layer of a window's buttons: while one of them has the focus, a plain key that a caption
-// marks presses that button; any other plain key goes to `weiter` and then on to the focused button as
-// usual, so that space still presses it.
+// marks presses that button and goes no further; any other key goes on to the focused button as usual,
+// which presses it on space and passes letters on to its window.
 class TKuerzelTasten final : public QObject {
     Q_OBJECT
 
 public:
-    using Weiter = std::function<void(const QString& getippt)>;
-
-    explicit TKuerzelTasten(QObject* parent, Weiter weiter = {});
+    explicit TKuerzelTasten(QObject* parent);
 
     void hinzufuegen(QAbstractButton* knopf);
     const std::vector<QAbstractButton*>& knoepfe() const { return knoepfe_; }
@@ -46,7 +43,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    Weiter weiter_;
     std::vector<QAbstractButton*> knoepfe_;
 };
 
