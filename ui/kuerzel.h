@@ -5,7 +5,6 @@
 // Button mnemonics as plain typed letters: while a button has the focus, typing the letter marked by "&"
 // in a caption presses that button, in either case. Qt itself only knows Alt + letter.
 
-#include <QChar>
 #include <QObject>
 #include <QStringView>
 #include <vector>
@@ -14,10 +13,6 @@ class QAbstractButton;
 class QKeyEvent;
 
 namespace konzertina {
-
-// The character after the "&" of a caption, in lower case; a null QChar when the caption has none.
-// "&&" is a literal ampersand and marks nothing.
-QChar kuerzelVon(QStringView beschriftung);
 
 // Whether the typed text is the one character that the caption marks, in either case.
 bool trifftKuerzel(QStringView getippt, QStringView beschriftung);
@@ -35,9 +30,6 @@ public:
     explicit TKuerzelTasten(QObject* parent);
 
     void hinzufuegen(QAbstractButton* knopf);
-    const std::vector<QAbstractButton*>& knoepfe() const { return knoepfe_; }
-    // The button whose caption marks the typed text; none when no caption does.
-    QAbstractButton* knopfFuer(const QString& getippt) const;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
