@@ -242,25 +242,22 @@ void TForm1::balkenSetzen(int oben) {
 
 // ---- Events -----------------------------------------------------------------------------------------
 
+// The repaint happens at once, not at the next paint: Qt repaints the frame's picture under the area first,
+// so a marker that went dark leaves the picture unmarked.
 template <class Operation>
 void TForm1::ausfuehren(Operation operation) {
-    const bool aussen = !sammelt_;
     // Whether each note is on, for a screen reader that listens: its keys say so.
     std::optional<std::array<bool, anzahlToene>> vorher;
-    if (aussen && meldungenAn()) {
+    if (meldungenAn()) {
         vorher = toeneAn();
     }
-    sammelt_ = true;
     operation();
-    if (aussen) {
-        sammelt_ = false;
-        const QRegion bereich = std::exchange(ausstehend_, QRegion());
-        if (!bereich.isEmpty()) {
-            inhalt_->repaint(bereich);
-        }
-        if (vorher) {
-            tastenMelden(*vorher);
-        }
+    const QRegion bereich = std::exchange(ausstehend_, QRegion());
+    if (!bereich.isEmpty()) {
+        inhalt_->repaint(bereich);
+    }
+    if (vorher) {
+        tastenMelden(*vorher);
     }
 }
 
@@ -358,23 +355,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- Changes reported by the note model -------------------------------------------------------------
 
-// At once, not at the next paint: Qt repaints the frame's picture under the area first, so a marker that
-// went dark leaves the picture unmarked.
-void TForm1::neuMalen(const QRect& bereich) {
-    if (sammelt_) {
-        ausstehend_ += bereich;
-    } else {
-        inhalt_->repaint(bereich);
-    }
-}
-
 void TForm1::markerNeuZeichnen(int index, bool sehen) {
     if (sehen && !markerSchriftGewaehlt_) {
         markerSchriftWaehlen();
     }
     TKnopfNeu* knopf = knoepfe_[static_cast<std::size_t>(index)];
     knopf->setSehen(sehen);
-    neuMalen(knopf->geometry());
+    ausstehend_ += knopf->geometry();
 }
 
 // Repainting a picture repaints every marker over it.
@@ -384,7 +371,7 @@ void TForm1::bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) {
             knoepfe_[static_cast<std::size_t>(i)]->setSehen(false);
         }
     }
-    neuMalen(ansicht().abbilden(bildRechteck(bild)));
+    ausstehend_ += ansicht().abbilden(bildRechteck(bild));
 }
 
 // Chosen when the first marker lights up rather than while the window is built: trying the sizes loads

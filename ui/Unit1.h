@@ -87,12 +87,11 @@ private:
     void balkenNeuZeichnen(int oben) override;
     void markerSchriftWaehlen();
 
-    // Runs operations of the note model and repaints all they reported as changed in one go before it
+    // Runs an operation of the note model and repaints all it reported as changed in one go before it
     // returns: the markers of a note appear in the same frame, and the window system gets one update
     // instead of one for each marker.
     template <class Operation>
     void ausfuehren(Operation operation);
-    void neuMalen(const QRect& bereich);
     // Whether each note is on, by TTon; and the announcement of the keys whose note changed since.
     std::array<bool, anzahlToene> toeneAn() const;
     void tastenMelden(const std::array<bool, anzahlToene>& vorher);
@@ -114,8 +113,7 @@ private:
     TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
     bool markerSchriftGewaehlt_ = false;
-    bool sammelt_ = false;
-    QRegion ausstehend_; // what the running operations changed, in the content frame
+    QRegion ausstehend_; // what the running operation changed, in the content frame
 };
 
 } // namespace konzertina
