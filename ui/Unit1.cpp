@@ -281,29 +281,8 @@ void TForm1::tastenMelden(const std::array<bool, anzahlToene>& vorher) {
     }
 }
 
-void TForm1::C1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::C, *this); });
-}
-void TForm1::D1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::D, *this); });
-}
-void TForm1::E1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::E, *this); });
-}
-void TForm1::F1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::F, *this); });
-}
-void TForm1::Fis1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::Fis, *this); });
-}
-void TForm1::G1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::G, *this); });
-}
-void TForm1::A_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::A, *this); });
-}
-void TForm1::H1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::H, *this); });
+void TForm1::tonKlick(TTon ton) {
+    ausfuehren([this, ton] { TonUmschalten(zustand_, ton, *this); });
 }
 
 void TForm1::FormKeyPress(const QString& text) {

@@ -63,15 +63,16 @@ private:
     // The bar at this top, with its labels, at the current zoom.
     void balkenSetzen(int oben);
 
-    // Event handlers.
-    void C1_ButtonClick();
-    void D1_ButtonClick();
-    void E1_ButtonClick();
-    void F1_ButtonClick();
-    void Fis1_ButtonClick();
-    void G1_ButtonClick();
-    void A_ButtonClick();
-    void H1_ButtonClick();
+    // Event handlers. The note keys of both octaves share one handler per note.
+    void C1_ButtonClick() { tonKlick(TTon::C); }
+    void D1_ButtonClick() { tonKlick(TTon::D); }
+    void E1_ButtonClick() { tonKlick(TTon::E); }
+    void F1_ButtonClick() { tonKlick(TTon::F); }
+    void Fis1_ButtonClick() { tonKlick(TTon::Fis); }
+    void G1_ButtonClick() { tonKlick(TTon::G); }
+    void A_ButtonClick() { tonKlick(TTon::A); }
+    void H1_ButtonClick() { tonKlick(TTon::H); }
+    void tonKlick(TTon ton);
     void FormKeyPress(const QString& text);
     void GrundTonLabelDragDrop(TGrundton grundton);
     void GrundTonLabelEndDrag();
