@@ -63,41 +63,43 @@ TEST(Tasten, AlleAnderenZeichenTunNichts) {
     EXPECT_FALSE(tastenAktion(U'B'));
 }
 
-TEST(Tasten, GrossbuchstabeSetztDenBalkenUndGleichtAb) {
+// Runs `pruefen` with every mapped character whose action is an A, and the action.
+template <class A, class F>
+void jedeTaste(F pruefen) {
     for (const auto& [zeichen, aktion] : belegteTasten()) {
-        const auto* wahl = std::get_if<GrundtonWaehlen>(&aktion);
-        if (wahl == nullptr) {
-            continue;
+        if (const auto* a = std::get_if<A>(&aktion)) {
+            SCOPED_TRACE(std::string(1, static_cast<char>(zeichen)));
+            pruefen(zeichen, *a);
         }
+    }
+}
+
+TEST(Tasten, GrossbuchstabeSetztDenBalkenUndGleichtAb) {
+    jedeTaste<GrundtonWaehlen>([](char32_t zeichen, GrundtonWaehlen wahl) {
         // With the note on at start, the key moves the bar and the light goes with it.
         Zustand z;
         Aufzeichnung n;
         FormKeyPress(z, U'd', n);
         FormKeyPress(z, zeichen, n);
-        SCOPED_TRACE(std::string(1, static_cast<char>(zeichen)));
-        EXPECT_EQ(z.balkenOben, balkenOben(wahl->grundton));
+        EXPECT_EQ(z.balkenOben, balkenOben(wahl.grundton));
         const int lit =
             z.istSichtbar(*markerIndex("D_KnopfN")) ? *markerIndex("D_KnopfN") : *markerIndex("D_KnopfH");
         EXPECT_TRUE(z.istSichtbar(lit));
         EXPECT_TRUE(imBalken(marker(lit).pos.y, z.balkenOben));
-    }
+    });
 }
 
 TEST(Tasten, KleinbuchstabeSchaltetWieDieNotenTaste) {
-    for (const auto& [zeichen, aktion] : belegteTasten()) {
-        const auto* schalten = std::get_if<TonSchalten>(&aktion);
-        if (schalten == nullptr) {
-            continue;
-        }
+    jedeTaste<TonSchalten>([](char32_t zeichen, TonSchalten schalten) {
         Zustand perTaste;
         Zustand perKlick;
         Aufzeichnung a;
         Aufzeichnung b;
         FormKeyPress(perTaste, zeichen, a);
-        TonUmschalten(perKlick, schalten->ton, b);
+        TonUmschalten(perKlick, schalten.ton, b);
         EXPECT_EQ(perTaste.sehen, perKlick.sehen);
         EXPECT_EQ(a.anfragen, b.anfragen);
-    }
+    });
 }
 
 } // namespace
