@@ -8,7 +8,7 @@ namespace {
 
 void setzen(Zustand& z, int index, bool sehen, Neuzeichnen& n) {
     z.sehen[static_cast<std::size_t>(index)] = sehen;
-    n.markerNeuZeichnen(index);
+    n.markerNeuZeichnen(index, sehen);
 }
 
 } // namespace
@@ -29,12 +29,20 @@ void TonUmschalten(Zustand& z, TTon ton, Neuzeichnen& n) {
 }
 
 void ResetButtonClick(Zustand& z, Neuzeichnen& n) {
+    std::array<Markermenge, anzahlBilder> ausgeschaltet;
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        const Marker& m = marker(i);
+        if (z.istSichtbar(i)) {
+            ausgeschaltet[static_cast<std::size_t>(bildVon(m.seite, m.balg))].set(
+                static_cast<std::size_t>(i));
+        }
+    }
     z.sehen.fill(false);
     for (int i = 0; i < anzahlSpaltenMarker; ++i) {
-        n.markerNeuZeichnen(i);
+        n.markerNeuZeichnen(i, false);
     }
     for (TBild b : alleBilder) {
-        n.bildNeuZeichnen(b);
+        n.bildNeuZeichnen(b, ausgeschaltet[static_cast<std::size_t>(b)]);
     }
 }
 

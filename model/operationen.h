@@ -10,6 +10,7 @@
 #include "ton.h"
 
 #include <array>
+#include <bitset>
 
 namespace konzertina {
 
@@ -20,13 +21,20 @@ struct Zustand {
     bool istSichtbar(int index) const { return sehen[static_cast<std::size_t>(index)]; }
 };
 
-// Receives the redraw requests of the operations, in the order they happen, so the windows can repaint
-// exactly what changed.
+// Markers by their KnopfListe index.
+using Markermenge = std::bitset<anzahlMarker>;
+
+// Receives what the operations changed, in the order it happens, so that the windows apply exactly that
+// and repaint nothing else.
 class Neuzeichnen {
 public:
     virtual ~Neuzeichnen() = default;
-    virtual void markerNeuZeichnen(int index) = 0;
-    virtual void bildNeuZeichnen(TBild bild) = 0;
+    // The marker's shown flag is now `sehen`.
+    virtual void markerNeuZeichnen(int index, bool sehen) = 0;
+    // The picture is drawn again with the markers over it: of them, clearing switched off `ausgeschaltet`;
+    // the others were dark already.
+    virtual void bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) = 0;
+    // The bar stands at this top now.
     virtual void balkenNeuZeichnen(int oben) = 0;
 
 protected:
@@ -35,14 +43,14 @@ protected:
     Neuzeichnen& operator=(const Neuzeichnen&) = default;
 };
 
-// Flips one marker and asks for it to be redrawn.
+// Flips one marker and reports its new flag.
 void Umschalten(Zustand& z, int index, Neuzeichnen& n);
 
 // Flips the note's column marker beside the bar, then each of its instrument markers in digit order.
 void TonUmschalten(Zustand& z, TTon ton, Neuzeichnen& n);
 
-// Darkens every marker; redraws the column markers, then the four pictures with the markers over them.
-// The bar stays where it is.
+// Darkens every marker; reports the column markers dark, then each of the four pictures with the
+// instrument markers over it that were lit. The bar stays where it is.
 void ResetButtonClick(Zustand& z, Neuzeichnen& n);
 
 // Moves the bar onto the root. Callers run BalkenAbgleich afterwards.

@@ -3,7 +3,6 @@
 #include "Unit1.h"
 
 #include "KnopfNeu.h"
-#include "Unit2.h"
 #include "anordnung.h"
 #include "ansicht.h"
 #include "balken.h"
@@ -70,9 +69,8 @@ QLabel* panelAnlegen(QWidget* eltern, const QString& name, const QColor& farbe,
 
 } // namespace
 
-TForm1::TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie, QWidget* parent)
-    : TZoomFenster(hauptfensterBelegt(), geometrie, parent), hilfe_(hilfe),
-      kuerzel_(new TKuerzelTasten(this, [this](const QString& getippt) { FormKeyPress(getippt); })) {
+TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
+    : TZoomFenster(hauptfensterBelegt(), geometrie, parent), kuerzel_(new TKuerzelTasten(this)) {
     zugaenglichkeitEinrichten();
     fensterEinrichten();
     inhalt_ = new TInhalt;
@@ -153,9 +151,9 @@ void TForm1::notenSpalteAnlegen() {
 }
 
 void TForm1::balkenAnlegen() {
-    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global).has_value(); });
-    connect(&balken_->ziehvorgang(), &TZiehvorgang::abgelegt, this, &TForm1::GrundTonLabelDragDrop);
-    connect(&balken_->ziehvorgang(), &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
+    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global); });
+    connect(balken_, &TBalken::grundtonAbgelegt, this, &TForm1::GrundTonLabelDragDrop);
+    connect(balken_, &TBalken::ziehenBeendet, this, &TForm1::GrundTonLabelEndDrag);
 }
 
 void TForm1::panelsAnlegen() {
@@ -246,25 +244,22 @@ void TForm1::balkenSetzen(int oben) {
 
 // ---- Events -----------------------------------------------------------------------------------------
 
+// The repaint happens at once, not at the next paint: Qt repaints the frame's picture under the area first,
+// so a marker that went dark leaves the picture unmarked.
 template <class Operation>
 void TForm1::ausfuehren(Operation operation) {
-    const bool aussen = !sammelt_;
     // Whether each note is on, for a screen reader that listens: its keys say so.
     std::optional<std::array<bool, anzahlToene>> vorher;
-    if (aussen && meldungenAn()) {
+    if (meldungenAn()) {
         vorher = toeneAn();
     }
-    sammelt_ = true;
     operation();
-    if (aussen) {
-        sammelt_ = false;
-        const QRegion bereich = std::exchange(ausstehend_, QRegion());
-        if (!bereich.isEmpty()) {
-            inhalt_->repaint(bereich);
-        }
-        if (vorher) {
-            tastenMelden(*vorher);
-        }
+    const QRegion bereich = std::exchange(ausstehend_, QRegion());
+    if (!bereich.isEmpty()) {
+        inhalt_->repaint(bereich);
+    }
+    if (vorher) {
+        tastenMelden(*vorher);
     }
 }
 
@@ -288,29 +283,8 @@ void TForm1::tastenMelden(const std::array<bool, anzahlToene>& vorher) {
     }
 }
 
-void TForm1::C1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::C, *this); });
-}
-void TForm1::D1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::D, *this); });
-}
-void TForm1::E1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::E, *this); });
-}
-void TForm1::F1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::F, *this); });
-}
-void TForm1::Fis1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::Fis, *this); });
-}
-void TForm1::G1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::G, *this); });
-}
-void TForm1::A_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::A, *this); });
-}
-void TForm1::H1_ButtonClick() {
-    ausfuehren([this] { TonUmschalten(zustand_, TTon::H, *this); });
+void TForm1::tonKlick(TTon ton) {
+    ausfuehren([this, ton] { TonUmschalten(zustand_, ton, *this); });
 }
 
 void TForm1::FormKeyPress(const QString& text) {
@@ -321,10 +295,8 @@ void TForm1::FormKeyPress(const QString& text) {
     });
 }
 
-void TForm1::GrundTonLabelDragDrop(QPoint global) {
-    if (const auto grundton = grundtonZiel(global)) {
-        ausfuehren([this, grundton] { GrundtonSetzen(zustand_, *grundton, *this); });
-    }
+void TForm1::GrundTonLabelDragDrop(TGrundton grundton) {
+    ausfuehren([this, grundton] { GrundtonSetzen(zustand_, grundton, *this); });
 }
 
 void TForm1::GrundTonLabelEndDrag() {
@@ -336,7 +308,7 @@ void TForm1::ResetButtonClick() {
 }
 
 void TForm1::HilfeButtonClick() {
-    hilfe_.nachVorn();
+    Q_EMIT hilfeGewuenscht();
 }
 
 std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
@@ -347,9 +319,10 @@ std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
     return grundtonZielBei(ansicht().zurueck(inhalt_->mapFromGlobal(QPointF(global))));
 }
 
-// Reached with a focused button only when the button passed the key on; it has been through the key map.
+// Every typed character that no mnemonic took: with no control focused it comes here directly, and a
+// focused button passes on all but the keys that press it (space), none of which the key map uses.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!focusWidget() && istSchlicht(*event)) {
+    if (istSchlicht(*event)) {
         FormKeyPress(event->text());
     }
     TZoomFenster::keyPressEvent(event);
@@ -361,40 +334,25 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// ---- Redraw requests --------------------------------------------------------------------------------
+// ---- Changes reported by the note model -------------------------------------------------------------
 
-// At once, not at the next paint: Qt repaints the frame's picture under the area first, so a marker that
-// went dark leaves the picture unmarked.
-void TForm1::neuMalen(const QRect& bereich) {
-    if (sammelt_) {
-        ausstehend_ += bereich;
-    } else {
-        inhalt_->repaint(bereich);
-    }
-}
-
-void TForm1::markerNeuZeichnen(int index) {
-    markerAbgleichen(index);
-    neuMalen(knoepfe_[static_cast<std::size_t>(index)]->geometry());
-}
-
-// Repainting a picture repaints every marker over it; their flags are brought up to date first.
-void TForm1::bildNeuZeichnen(TBild bild) {
-    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-        const Marker& m = marker(i);
-        if (bildVon(m.seite, m.balg) == bild) {
-            markerAbgleichen(i);
-        }
-    }
-    neuMalen(ansicht().abbilden(bildRechteck(bild)));
-}
-
-void TForm1::markerAbgleichen(int index) {
-    const bool sehen = zustand_.istSichtbar(index);
+void TForm1::markerNeuZeichnen(int index, bool sehen) {
     if (sehen && !markerSchriftGewaehlt_) {
         markerSchriftWaehlen();
     }
-    knoepfe_[static_cast<std::size_t>(index)]->setSehen(sehen);
+    TKnopfNeu* knopf = knoepfe_[static_cast<std::size_t>(index)];
+    knopf->setSehen(sehen);
+    ausstehend_ += knopf->geometry();
+}
+
+// Repainting a picture repaints every marker over it.
+void TForm1::bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) {
+    for (int i = 0; i < anzahlMarker; ++i) {
+        if (ausgeschaltet.test(static_cast<std::size_t>(i))) {
+            knoepfe_[static_cast<std::size_t>(i)]->setSehen(false);
+        }
+    }
+    ausstehend_ += ansicht().abbilden(bildRechteck(bild));
 }
 
 // Chosen when the first marker lights up rather than while the window is built: trying the sizes loads

@@ -23,7 +23,6 @@ class QLabel;
 namespace konzertina {
 
 class TBalken;
-class TForm2;
 class TInhalt;
 class TKuerzelTasten;
 class TKnopfNeu;
@@ -32,13 +31,15 @@ class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
 
 public:
-    // `hilfe` is the help window that "Hilfe &?" shows; `geometrie`, where the window opens, if known
-    // before it is shown.
-    explicit TForm1(TForm2& hilfe, const std::optional<QRect>& geometrie = std::nullopt,
-                    QWidget* parent = nullptr);
+    // `geometrie`: where the window opens, if known before it is shown.
+    explicit TForm1(const std::optional<QRect>& geometrie = std::nullopt, QWidget* parent = nullptr);
 
     // The note model's state, for checks that compare it with what the widgets show.
     const Zustand& zustand() const { return zustand_; }
+
+Q_SIGNALS:
+    // "Hilfe &?" was pressed: the guide should come to the front.
+    void hilfeGewuenscht();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,17 +63,18 @@ private:
     // The bar at this top, with its labels, at the current zoom.
     void balkenSetzen(int oben);
 
-    // Event handlers.
-    void C1_ButtonClick();
-    void D1_ButtonClick();
-    void E1_ButtonClick();
-    void F1_ButtonClick();
-    void Fis1_ButtonClick();
-    void G1_ButtonClick();
-    void A_ButtonClick();
-    void H1_ButtonClick();
+    // Event handlers. The note keys of both octaves share one handler per note.
+    void C1_ButtonClick() { tonKlick(TTon::C); }
+    void D1_ButtonClick() { tonKlick(TTon::D); }
+    void E1_ButtonClick() { tonKlick(TTon::E); }
+    void F1_ButtonClick() { tonKlick(TTon::F); }
+    void Fis1_ButtonClick() { tonKlick(TTon::Fis); }
+    void G1_ButtonClick() { tonKlick(TTon::G); }
+    void A_ButtonClick() { tonKlick(TTon::A); }
+    void H1_ButtonClick() { tonKlick(TTon::H); }
+    void tonKlick(TTon ton);
     void FormKeyPress(const QString& text);
-    void GrundTonLabelDragDrop(QPoint global);
+    void GrundTonLabelDragDrop(TGrundton grundton);
     void GrundTonLabelEndDrag();
     void ResetButtonClick();
     void HilfeButtonClick();
@@ -80,20 +82,17 @@ private:
     // The root that the drop target under a global position sets.
     std::optional<TGrundton> grundtonZiel(QPoint global) const;
 
-    // Redraw requests of the note model.
-    void markerNeuZeichnen(int index) override;
-    void bildNeuZeichnen(TBild bild) override;
+    // What the note model changed: applied to the widgets, and their areas kept for the repaint.
+    void markerNeuZeichnen(int index, bool sehen) override;
+    void bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) override;
     void balkenNeuZeichnen(int oben) override;
-    // Brings a marker's shown flag up to date with the note model.
-    void markerAbgleichen(int index);
     void markerSchriftWaehlen();
 
-    // Runs operations of the note model and repaints all they reported as changed in one go before it
+    // Runs an operation of the note model and repaints all it reported as changed in one go before it
     // returns: the markers of a note appear in the same frame, and the window system gets one update
     // instead of one for each marker.
     template <class Operation>
     void ausfuehren(Operation operation);
-    void neuMalen(const QRect& bereich);
     // Whether each note is on, by TTon; and the announcement of the keys whose note changed since.
     std::array<bool, anzahlToene> toeneAn() const;
     void tastenMelden(const std::array<bool, anzahlToene>& vorher);
@@ -104,7 +103,6 @@ private:
     };
 
     Zustand zustand_;
-    TForm2& hilfe_;
     TInhalt* inhalt_ = nullptr;
     std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
     std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
@@ -112,12 +110,11 @@ private:
     TBalken* balken_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
-    // The keyboard: mnemonics of the window's buttons first, then the key map.
+    // The mnemonics of the window's buttons; what they leave comes to keyPressEvent.
     TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
     bool markerSchriftGewaehlt_ = false;
-    bool sammelt_ = false;
-    QRegion ausstehend_; // what the running operations changed, in the content frame
+    QRegion ausstehend_; // what the running operation changed, in the content frame
 };
 
 } // namespace konzertina

@@ -6,6 +6,7 @@
 #include "anordnung.h"
 #include "farben.h"
 #include "texte.h"
+#include "ziehvorgang.h"
 #include "zugaenglichkeit.h"
 
 #include <QAccessible>
@@ -23,7 +24,8 @@ constexpr int balkenKante = 2;
 
 } // namespace
 
-TBalken::TBalken(QWidget* parent, TZiehvorgang::Ziel nimmtAn) : QFrame(parent) {
+TBalken::TBalken(QWidget* parent, GrundtonBei grundtonBei)
+    : QFrame(parent), grundtonBei_(std::move(grundtonBei)) {
     setObjectName(u"Balken"_s);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(balkenKante);
@@ -45,7 +47,10 @@ TBalken::TBalken(QWidget* parent, TZiehvorgang::Ziel nimmtAn) : QFrame(parent) {
 
     grundTonLabel_ = labels_[grundTonLabelIndex].widget;
     grundTonLabel_->installEventFilter(this);
-    ziehen_ = new TZiehvorgang(*grundTonLabel_, std::move(nimmtAn));
+    ziehen_ =
+        new TZiehvorgang(*grundTonLabel_, [this](QPoint global) { return grundtonBei_(global).has_value(); });
+    connect(ziehen_, &TZiehvorgang::losgelassen, this, &TBalken::losgelassen);
+    connect(ziehen_, &TZiehvorgang::beendet, this, &TBalken::ziehenBeendet);
 }
 
 void TBalken::setzen(int oben, const Ansicht& ansicht) {
@@ -76,6 +81,12 @@ void TBalken::namenMelden() {
 void TBalken::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
     if (knopf == Qt::LeftButton) {
         ziehen_->beginnen(global);
+    }
+}
+
+void TBalken::losgelassen(QPoint global) {
+    if (const auto grundton = grundtonBei_(global)) {
+        Q_EMIT grundtonAbgelegt(*grundton);
     }
 }
 

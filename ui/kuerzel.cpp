@@ -8,6 +8,10 @@
 
 namespace konzertina {
 
+namespace {
+
+// The character after the "&" of a caption, in lower case; a null QChar when the caption has none.
+// "&&" is a literal ampersand and marks nothing.
 QChar kuerzelVon(QStringView beschriftung) {
     for (qsizetype i = 0; i + 1 < beschriftung.size(); ++i) {
         if (beschriftung[i] != u'&') {
@@ -22,6 +26,16 @@ QChar kuerzelVon(QStringView beschriftung) {
     return {};
 }
 
+// The button whose caption marks the typed text; none when no caption does.
+QAbstractButton* knopfFuer(const std::vector<QAbstractButton*>& knoepfe, QStringView getippt) {
+    const auto treffer = std::find_if(knoepfe.begin(), knoepfe.end(), [&](const QAbstractButton* b) {
+        return trifftKuerzel(getippt, b->text());
+    });
+    return treffer == knoepfe.end() ? nullptr : *treffer;
+}
+
+} // namespace
+
 bool trifftKuerzel(QStringView getippt, QStringView beschriftung) {
     const QChar kuerzel = kuerzelVon(beschriftung);
     return !kuerzel.isNull() && getippt.size() == 1 && getippt[0].toLower() == kuerzel;
@@ -32,19 +46,11 @@ bool istSchlicht(const QKeyEvent& k) {
            !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-TKuerzelTasten::TKuerzelTasten(QObject* parent, Weiter weiter)
-    : QObject(parent), weiter_(std::move(weiter)) {}
+TKuerzelTasten::TKuerzelTasten(QObject* parent) : QObject(parent) {}
 
 void TKuerzelTasten::hinzufuegen(QAbstractButton* knopf) {
     knoepfe_.push_back(knopf);
     knopf->installEventFilter(this);
-}
-
-QAbstractButton* TKuerzelTasten::knopfFuer(const QString& getippt) const {
-    const auto treffer = std::find_if(knoepfe_.begin(), knoepfe_.end(), [&](const QAbstractButton* b) {
-        return trifftKuerzel(getippt, b->text());
-    });
-    return treffer == knoepfe_.end() ? nullptr : *treffer;
 }
 
 bool TKuerzelTasten::eventFilter(QObject* objekt, QEvent* event) {
@@ -55,12 +61,9 @@ bool TKuerzelTasten::eventFilter(QObject* objekt, QEvent* event) {
     if (!istSchlicht(k)) {
         return false;
     }
-    if (QAbstractButton* knopf = knopfFuer(k.text())) {
+    if (QAbstractButton* knopf = knopfFuer(knoepfe_, k.text())) {
         knopf->click();
         return true;
-    }
-    if (weiter_) {
-        weiter_(k.text());
     }
     return false;
 }

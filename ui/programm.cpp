@@ -46,6 +46,7 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
     const bool verwaltet = !arbeitsflaeche_;
     Form1.maximiertOeffnen(verwaltet ? std::optional(hauptfensterNormal) : std::nullopt);
     Form2.maximiertOeffnen(verwaltet ? std::optional(hilfefensterNormal) : std::nullopt);
+    QObject::connect(&Form1, &TForm1::hilfeGewuenscht, &Form2, &TForm2::nachVorn);
 }
 
 // The help window opens first, behind the main window. Where the window system stacks windows as they are

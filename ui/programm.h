@@ -29,8 +29,7 @@ private:
     // before they are built. Declared before the windows, which are built with it.
     std::optional<QRect> arbeitsflaeche_;
     // The main window is built first, so that its pictures are prepared while the help window is built.
-    // It only keeps a reference to the help window, which it uses once both exist.
-    TForm1 Form1{Form2, arbeitsflaeche_};
+    TForm1 Form1{arbeitsflaeche_};
     TForm2 Form2{arbeitsflaeche_};
     std::unique_ptr<TNachErstemBild> nachErstemBild_;
 };

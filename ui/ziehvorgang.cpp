@@ -45,8 +45,12 @@ void TZiehvorgang::abbrechen() {
     beenden(std::nullopt);
 }
 
+bool TZiehvorgang::obenAuf(QPoint global) const {
+    return fensterAm_(global) == quelle_.window();
+}
+
 bool TZiehvorgang::nimmtAn(QPoint global) const {
-    return fensterAm_(global) == quelle_.window() && nimmtAn_(global);
+    return obenAuf(global) && nimmtAn_(global);
 }
 
 void TZiehvorgang::ueber(QPoint global) {
@@ -62,8 +66,8 @@ void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
     quelle_.releaseMouse();
     quelle_.releaseKeyboard();
     QGuiApplication::restoreOverrideCursor();
-    if (ablage && nimmtAn(*ablage)) {
-        Q_EMIT abgelegt(*ablage);
+    if (ablage && obenAuf(*ablage)) {
+        Q_EMIT losgelassen(*ablage);
     }
     Q_EMIT beendet();
 }

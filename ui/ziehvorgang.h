@@ -3,10 +3,11 @@
 #pragma once
 
 // Dragging one widget with the left mouse button onto targets inside its own window. Built from the mouse
-// and keyboard grab, a hit test and an override cursor rather than the system's drag and drop, so that it
-// starts at the press without a move, always ends with `beendet`, and can be driven by tests like any other
-// mouse input. The drag belongs to the left button: the other buttons, pressed or let go on the way, are
-// ignored. A point is a target only where the widget's window is the topmost window on the screen: what
+// and keyboard grab and an override cursor rather than the system's drag and drop, so that it starts at the
+// press without a move, always ends with `beendet`, and can be driven by tests like any other mouse input.
+// Which target lies at a point, the owner knows: the drag asks it for the cursor and reports where the
+// left button came up. The drag belongs to the left button: the other buttons, pressed or let go on the way,
+// are ignored. A point is a target only where the widget's window is the topmost window on the screen: what
 // another window covers, the user did not drop onto.
 
 #include "oberstesfenster.h"
@@ -25,7 +26,7 @@ class TZiehvorgang final : public QObject {
     Q_OBJECT
 
 public:
-    // Whether a target at a global screen position accepts the drop.
+    // Whether a target at a global screen position accepts the drop, for the cursor.
     using Ziel = std::function<bool(QPoint global)>;
 
     TZiehvorgang(QWidget& quelle, Ziel nimmtAn);
@@ -43,8 +44,9 @@ public:
     void abbrechen();
 
 Q_SIGNALS:
-    // The left button released over a target that accepts the drop; `beendet` follows.
-    void abgelegt(QPoint global);
+    // The left button released where the widget's window is the topmost one: the owner drops onto the
+    // target there, if one is; `beendet` follows.
+    void losgelassen(QPoint global);
     // Every end: dropped, the left button released where nothing accepts, or cancelled.
     void beendet();
 
@@ -52,6 +54,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    bool obenAuf(QPoint global) const;
     bool nimmtAn(QPoint global) const;
     void ueber(QPoint global);
     void beenden(std::optional<QPoint> ablage);

@@ -15,29 +15,44 @@ namespace konzertina {
 struct Anfrage {
     enum class Art { Marker, Bild, Balken } art;
     int wert;
+    bool sehen = false;        // a marker's new flag
+    Markermenge ausgeschaltet; // what clearing switched off on a picture
     friend bool operator==(const Anfrage&, const Anfrage&) = default;
 };
 
-inline Anfrage M(int index) {
-    return {Anfrage::Art::Marker, index};
+// A marker lit or darkened.
+inline Anfrage An(int index) {
+    return {Anfrage::Art::Marker, index, true, {}};
 }
-inline Anfrage M(std::string_view name) {
-    return {Anfrage::Art::Marker, *markerIndex(name)};
+inline Anfrage An(std::string_view name) {
+    return An(*markerIndex(name));
 }
-inline Anfrage B(TBild b) {
-    return {Anfrage::Art::Bild, static_cast<int>(b)};
+inline Anfrage Aus(int index) {
+    return {Anfrage::Art::Marker, index, false, {}};
+}
+inline Anfrage Aus(std::string_view name) {
+    return Aus(*markerIndex(name));
+}
+// A picture drawn again, with the markers that clearing switched off on it.
+inline Anfrage B(TBild b, const Markermenge& ausgeschaltet = {}) {
+    return {Anfrage::Art::Bild, static_cast<int>(b), false, ausgeschaltet};
 }
 inline Anfrage Balken(int oben) {
-    return {Anfrage::Art::Balken, oben};
+    return {Anfrage::Art::Balken, oben, false, {}};
 }
 
 inline void PrintTo(const Anfrage& a, std::ostream* os) {
     switch (a.art) {
     case Anfrage::Art::Marker:
-        *os << "Marker " << marker(a.wert).name;
+        *os << "Marker " << marker(a.wert).name << (a.sehen ? " an" : " aus");
         break;
     case Anfrage::Art::Bild:
-        *os << "Bild " << daten(static_cast<TBild>(a.wert)).name;
+        *os << "Bild " << daten(static_cast<TBild>(a.wert)).name << ", ausgeschaltet:";
+        for (int i = 0; i < anzahlMarker; ++i) {
+            if (a.ausgeschaltet.test(static_cast<std::size_t>(i))) {
+                *os << ' ' << marker(i).name;
+            }
+        }
         break;
     case Anfrage::Art::Balken:
         *os << "Balken " << a.wert;
@@ -49,8 +64,12 @@ class Aufzeichnung final : public Neuzeichnen {
 public:
     std::vector<Anfrage> anfragen;
 
-    void markerNeuZeichnen(int index) override { anfragen.push_back(M(index)); }
-    void bildNeuZeichnen(TBild bild) override { anfragen.push_back(B(bild)); }
+    void markerNeuZeichnen(int index, bool sehen) override {
+        anfragen.push_back(sehen ? An(index) : Aus(index));
+    }
+    void bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) override {
+        anfragen.push_back(B(bild, ausgeschaltet));
+    }
     void balkenNeuZeichnen(int oben) override { anfragen.push_back(Balken(oben)); }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // After any sequence of operations each note is either all dark, or has all its instrument markers lit and
-// exactly one column marker lit, the one beside the bar. A "screen" rebuilt only from the redraw requests
-// must show the same as the state, so no change goes unreported.
+// exactly one column marker lit, the one beside the bar. A "screen" rebuilt only from the reported changes
+// must show the same as the state, so no change goes unreported or misreported.
 
 #include "aufzeichnung.h"
 #include "invariante.h"
@@ -14,19 +14,23 @@
 namespace konzertina {
 namespace {
 
-// What a display that repaints only on request would show.
+// What a display that only applies the reported changes would show.
 class Bildschirm final : public Neuzeichnen {
 public:
     explicit Bildschirm(const Zustand& z) : zustand_(z), gezeigt_(z.sehen), balken_(z.balkenOben) {}
 
-    void markerNeuZeichnen(int index) override {
-        gezeigt_[static_cast<std::size_t>(index)] = zustand_.istSichtbar(index);
+    void markerNeuZeichnen(int index, bool sehen) override {
+        gezeigt_[static_cast<std::size_t>(index)] = sehen;
     }
-    void bildNeuZeichnen(TBild bild) override {
-        // A picture repaints the markers lying over it.
-        for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-            if (bildVon(marker(i).seite, marker(i).balg) == bild) {
-                markerNeuZeichnen(i);
+    void bildNeuZeichnen(TBild bild, const Markermenge& ausgeschaltet) override {
+        // A picture repaints only the markers lying over it: one reported elsewhere would stay lit.
+        for (int i = 0; i < anzahlMarker; ++i) {
+            if (!ausgeschaltet.test(static_cast<std::size_t>(i))) {
+                continue;
+            }
+            const Marker& m = marker(i);
+            if (m.art == MarkerArt::Instrument && bildVon(m.seite, m.balg) == bild) {
+                gezeigt_[static_cast<std::size_t>(i)] = false;
             }
         }
     }

@@ -32,15 +32,15 @@ protected:
 
 TEST_F(Operationen, WegEinesEreignisses) {
     tippen(U"d");
-    EXPECT_EQ(n.anfragen, (std::vector{M("D_KnopfH"), M("D1_Knopf"), M("D2_Knopf"), M("D3_Knopf"),
-                                       M("D4_Knopf"), M("D5_Knopf"), M("D6_Knopf")}));
+    EXPECT_EQ(n.anfragen, (std::vector{An("D_KnopfH"), An("D1_Knopf"), An("D2_Knopf"), An("D3_Knopf"),
+                                       An("D4_Knopf"), An("D5_Knopf"), An("D6_Knopf")}));
     EXPECT_EQ(leuchtend(z),
               (Namen{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf", "D4_Knopf", "D5_Knopf", "D6_Knopf"}));
 
     n.anfragen.clear();
     tippen(U"D");
     EXPECT_EQ(z.balkenOben, 205);
-    EXPECT_EQ(n.anfragen, (std::vector{Balken(205), M("D_KnopfH"), M("D_KnopfN")}));
+    EXPECT_EQ(n.anfragen, (std::vector{Balken(205), Aus("D_KnopfH"), An("D_KnopfN")}));
     EXPECT_EQ(leuchtend(z).front(), "D_KnopfN");
     EXPECT_FALSE(z.istSichtbar(*markerIndex("D_KnopfH")));
 }
@@ -75,14 +75,15 @@ TEST_F(Operationen, SchaltenWaehltDenSpaltenMarkerNachDemBalken) {
         TonUmschalten(frisch, f.ton, a);
         SCOPED_TRACE(std::to_string(f.balkenOben) + " " + std::string(daten(f.ton).name));
         ASSERT_FALSE(a.anfragen.empty());
-        EXPECT_EQ(a.anfragen.front(), M(f.spaltenMarker));
+        EXPECT_EQ(a.anfragen.front(), An(f.spaltenMarker));
         EXPECT_EQ(leuchtend(frisch).front(), f.spaltenMarker);
     }
 }
 
 TEST_F(Operationen, FisUndGSchaltenAlleIhreKnoepfe) {
     TonUmschalten(z, TTon::Fis, n);
-    EXPECT_EQ(n.anfragen, (std::vector{M("Fis_KnopfN"), M("Fis1_Knopf"), M("Fis2_Knopf"), M("Fis3_Knopf")}));
+    EXPECT_EQ(n.anfragen,
+              (std::vector{An("Fis_KnopfN"), An("Fis1_Knopf"), An("Fis2_Knopf"), An("Fis3_Knopf")}));
     for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
         if (marker(i).ton == TTon::Fis) {
             EXPECT_EQ(marker(i).balg, TBalgrichtung::Zug) << marker(i).name;
@@ -107,30 +108,60 @@ TEST_F(Operationen, UmschaltenKipptNurDenEinenMarker) {
     EXPECT_EQ(leuchtend(z), Namen{"E4_Knopf"});
     Umschalten(z, i, n);
     EXPECT_TRUE(leuchtend(z).empty());
-    EXPECT_EQ(n.anfragen, (std::vector{M(i), M(i)}));
+    EXPECT_EQ(n.anfragen, (std::vector{An(i), Aus(i)}));
 }
 
 TEST_F(Operationen, LoeschenMachtAllesDunkelUndLaesstDenBalken) {
-    std::vector<Anfrage> erwartet;
-    for (int i = 0; i < anzahlSpaltenMarker; ++i) {
-        erwartet.push_back(M(i));
-    }
-    for (TBild b : {TBild::KonzLiDr, TBild::KonzReDr, TBild::KonzLiZu, TBild::KonzReZu}) {
-        erwartet.push_back(B(b));
+    using ProBild = std::array<Markermenge, anzahlBilder>;
+    // The column markers dark in index order, then the pictures in their order, each with what it lost.
+    const auto erwartet = [](const ProBild& ausgeschaltet) {
+        std::vector<Anfrage> anfragen;
+        for (int i = 0; i < anzahlSpaltenMarker; ++i) {
+            anfragen.push_back(Aus(i));
+        }
+        for (TBild b : {TBild::KonzLiDr, TBild::KonzReDr, TBild::KonzLiZu, TBild::KonzReZu}) {
+            anfragen.push_back(B(b, ausgeschaltet[static_cast<std::size_t>(b)]));
+        }
+        return anfragen;
+    };
+    ProBild darueber;
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        darueber[static_cast<std::size_t>(bildVon(marker(i).seite, marker(i).balg))].set(
+            static_cast<std::size_t>(i));
     }
 
-    // Clearing when nothing is lit makes the same requests and changes nothing.
+    // Clearing when nothing is lit makes the same requests, switches nothing off and changes nothing.
     ResetButtonClick(z, n);
-    EXPECT_EQ(n.anfragen, erwartet);
+    EXPECT_EQ(n.anfragen, erwartet({}));
     EXPECT_TRUE(leuchtend(z).empty());
 
+    // With every note on, each picture loses every marker over it.
     tippen(U"cdefgah#G");
     ASSERT_EQ(z.balkenOben, 105);
     n.anfragen.clear();
     ResetButtonClick(z, n);
-    EXPECT_EQ(n.anfragen, erwartet);
+    EXPECT_EQ(n.anfragen, erwartet(darueber));
     EXPECT_TRUE(leuchtend(z).empty());
     EXPECT_EQ(z.balkenOben, 105);
+
+    // With D on, the pictures lose D's six markers, each the ones over it, and nothing else.
+    tippen(U"d");
+    n.anfragen.clear();
+    ResetButtonClick(z, n);
+    ASSERT_EQ(n.anfragen.size(), std::size_t{anzahlSpaltenMarker + anzahlBilder});
+    Markermenge alle;
+    for (const Anfrage& a : n.anfragen) {
+        if (a.art == Anfrage::Art::Bild) {
+            EXPECT_EQ(a.ausgeschaltet & ~darueber[static_cast<std::size_t>(a.wert)], Markermenge())
+                << daten(static_cast<TBild>(a.wert)).name;
+            alle |= a.ausgeschaltet;
+        }
+    }
+    Markermenge d;
+    for (std::string_view name : {"D1_Knopf", "D2_Knopf", "D3_Knopf", "D4_Knopf", "D5_Knopf", "D6_Knopf"}) {
+        d.set(static_cast<std::size_t>(*markerIndex(name)));
+    }
+    EXPECT_EQ(alle, d);
 }
 
 TEST_F(Operationen, GrundtonSetzenBewegtNurDenBalken) {
@@ -170,16 +201,16 @@ TEST_F(Operationen, BalkenAbgleichGehtDieSpaltenMarkerDerReiheNachDurch) {
     tippen(U"cgah");
     n.anfragen.clear();
     grundton(TGrundton::C);
-    EXPECT_EQ(n.anfragen, (std::vector{Balken(245), M("C_KnopfH"), M("C_KnopfN"), M("G_KnopfH"),
-                                       M("G_KnopfN"), M("A_KnopfH"), M("A_KnopfN")}));
+    EXPECT_EQ(n.anfragen, (std::vector{Balken(245), Aus("C_KnopfH"), An("C_KnopfN"), Aus("G_KnopfH"),
+                                       An("G_KnopfN"), Aus("A_KnopfH"), An("A_KnopfN")}));
     // H_KnopfN lies inside every span that can occur and stays lit.
     EXPECT_TRUE(z.istSichtbar(*markerIndex("H_KnopfN")));
 
     // A low marker moved up is visited next and, now inside the span, left alone.
     n.anfragen.clear();
     grundton(TGrundton::H);
-    EXPECT_EQ(n.anfragen, (std::vector{Balken(25), M("C_KnopfN"), M("C_KnopfH"), M("G_KnopfN"), M("G_KnopfH"),
-                                       M("A_KnopfN"), M("A_KnopfH")}));
+    EXPECT_EQ(n.anfragen, (std::vector{Balken(25), Aus("C_KnopfN"), An("C_KnopfH"), Aus("G_KnopfN"),
+                                       An("G_KnopfH"), Aus("A_KnopfN"), An("A_KnopfH")}));
 }
 
 TEST_F(Operationen, BalkenAbgleichAufDemselbenPlatzAendertNichts) {

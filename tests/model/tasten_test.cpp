@@ -32,16 +32,6 @@ const std::map<char32_t, Tastenaktion>& belegteTasten() {
     return tasten;
 }
 
-// Runs `pruefen` for every mapped key whose action is an `Aktion`.
-template <class Aktion, class Pruefen>
-void fuerTastenMit(Pruefen pruefen) {
-    for (const auto& [zeichen, aktion] : belegteTasten()) {
-        if (const auto* gesucht = std::get_if<Aktion>(&aktion)) {
-            pruefen(zeichen, *gesucht);
-        }
-    }
-}
-
 TEST(Tasten, BelegteZeichen) {
     for (const auto& [zeichen, aktion] : belegteTasten()) {
         EXPECT_EQ(tastenAktion(zeichen), aktion) << static_cast<char>(zeichen);
@@ -73,14 +63,24 @@ TEST(Tasten, AlleAnderenZeichenTunNichts) {
     EXPECT_FALSE(tastenAktion(U'B'));
 }
 
+// Runs `pruefen` with every mapped character whose action is an A, and the action.
+template <class A, class F>
+void jedeTaste(F pruefen) {
+    for (const auto& [zeichen, aktion] : belegteTasten()) {
+        if (const auto* a = std::get_if<A>(&aktion)) {
+            SCOPED_TRACE(std::string(1, static_cast<char>(zeichen)));
+            pruefen(zeichen, *a);
+        }
+    }
+}
+
 TEST(Tasten, GrossbuchstabeSetztDenBalkenUndGleichtAb) {
-    fuerTastenMit<GrundtonWaehlen>([](char32_t zeichen, const GrundtonWaehlen& wahl) {
+    jedeTaste<GrundtonWaehlen>([](char32_t zeichen, GrundtonWaehlen wahl) {
         // With the note on at start, the key moves the bar and the light goes with it.
         Zustand z;
         Aufzeichnung n;
         FormKeyPress(z, U'd', n);
         FormKeyPress(z, zeichen, n);
-        SCOPED_TRACE(std::string(1, static_cast<char>(zeichen)));
         EXPECT_EQ(z.balkenOben, balkenOben(wahl.grundton));
         const int lit =
             z.istSichtbar(*markerIndex("D_KnopfN")) ? *markerIndex("D_KnopfN") : *markerIndex("D_KnopfH");
@@ -90,7 +90,7 @@ TEST(Tasten, GrossbuchstabeSetztDenBalkenUndGleichtAb) {
 }
 
 TEST(Tasten, KleinbuchstabeSchaltetWieDieNotenTaste) {
-    fuerTastenMit<TonSchalten>([](char32_t zeichen, const TonSchalten& schalten) {
+    jedeTaste<TonSchalten>([](char32_t zeichen, TonSchalten schalten) {
         Zustand perTaste;
         Zustand perKlick;
         Aufzeichnung a;

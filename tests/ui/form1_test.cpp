@@ -89,8 +89,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("steuerelement");
         QTest::addColumn<QStringList>("klickLeuchtet");
         QTest::addColumn<int>("balkenNachAblage");
-        const auto zeile = [](const char* name, QStringList leuchtet, int balken) {
-            QTest::newRow(name) << QString::fromUtf8(name) << leuchtet << balken;
+        struct Reihe {
+            const char* steuerelement;
+            const QStringList& klickLeuchtet;
+            int balkenNachAblage;
         };
         const QStringList C{"C_KnopfH", "C1_Knopf", "C2_Knopf", "C3_Knopf",
                             "C4_Knopf", "C5_Knopf", "C6_Knopf"};
@@ -105,29 +107,22 @@ private Q_SLOTS:
         const QStringList H{"H_KnopfN", "H1_Knopf", "H2_Knopf", "H3_Knopf",
                             "H4_Knopf", "H5_Knopf", "H6_Knopf"};
         const QStringList nichts;
-        zeile("C1_Button", C, 245);
-        zeile("Cis_Panel", nichts, 225);
-        zeile("D1_Button1", D, 205);
-        zeile("Dis_Panel", nichts, 185);
-        zeile("E1_Button", E, 165);
-        zeile("F1_Button", F, 145);
-        zeile("Fis1_Button", Fis, 125);
-        zeile("G1_Button", G, 105);
-        zeile("Panel1", nichts, 85);
-        zeile("A_Button", A, 65);
-        zeile("Ais_Panel", nichts, 45);
-        zeile("H1_Button", H, 25);
-        zeile("C2Button", C, balkenStart);
-        zeile("Panel3", nichts, balkenStart);
-        zeile("Button3", D, balkenStart);
-        zeile("Panel4", nichts, balkenStart);
-        zeile("Button4", E, balkenStart);
-        zeile("Button5", F, balkenStart);
-        zeile("Button6", Fis, balkenStart);
-        zeile("G2_Button", G, balkenStart);
-        zeile("Panel5", nichts, balkenStart);
-        zeile("Button8", A, balkenStart);
-        zeile("Panel6", nichts, balkenStart);
+        const Reihe reihen[] = {{"C1_Button", C, 245},           {"Cis_Panel", nichts, 225},
+                                {"D1_Button1", D, 205},          {"Dis_Panel", nichts, 185},
+                                {"E1_Button", E, 165},           {"F1_Button", F, 145},
+                                {"Fis1_Button", Fis, 125},       {"G1_Button", G, 105},
+                                {"Panel1", nichts, 85},          {"A_Button", A, 65},
+                                {"Ais_Panel", nichts, 45},       {"H1_Button", H, 25},
+                                {"C2Button", C, balkenStart},    {"Panel3", nichts, balkenStart},
+                                {"Button3", D, balkenStart},     {"Panel4", nichts, balkenStart},
+                                {"Button4", E, balkenStart},     {"Button5", F, balkenStart},
+                                {"Button6", Fis, balkenStart},   {"G2_Button", G, balkenStart},
+                                {"Panel5", nichts, balkenStart}, {"Button8", A, balkenStart},
+                                {"Panel6", nichts, balkenStart}};
+        for (const Reihe& r : reihen) {
+            QTest::newRow(r.steuerelement)
+                << QString::fromUtf8(r.steuerelement) << r.klickLeuchtet << r.balkenNachAblage;
+        }
     }
     void zeilen() {
         QFETCH(QString, steuerelement);

@@ -34,7 +34,8 @@ private Q_SLOTS:
     void init() {
         hilfe = std::make_unique<TForm2>();
         hilfe->resize(800, 600);
-        form = std::make_unique<TForm1>(*hilfe);
+        form = std::make_unique<TForm1>();
+        connect(form.get(), &TForm1::hilfeGewuenscht, hilfe.get(), &TForm2::nachVorn);
         form->resize(800, 600);
         form->show();
         QVERIFY(konzertina::test::wirdAktiv(form.get()));

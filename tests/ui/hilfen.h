@@ -53,7 +53,8 @@ protected:
     // Both windows built, the main window shown at this size (its own where none is given) and active.
     void oeffnen(QSize groesse = {}) {
         hilfe = std::make_unique<TForm2>();
-        form = std::make_unique<TForm1>(*hilfe);
+        form = std::make_unique<TForm1>();
+        QObject::connect(form.get(), &TForm1::hilfeGewuenscht, hilfe.get(), &TForm2::nachVorn);
         if (groesse.isValid()) {
             form->resize(groesse);
         }
