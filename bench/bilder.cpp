@@ -5,6 +5,7 @@
 
 #include "bildquelle.h"
 #include "eingebettet.h"
+#include "glattskalieren.h"
 #include "knopfkarte.h"
 #include "ressourcen.h"
 
@@ -46,8 +47,8 @@ void BytesLesen(benchmark::State& state) {
 void dekodierenUndSkalieren(benchmark::State& state, std::optional<QSize> mindestens) {
     for (auto _ : state) {
         for (TSeite seite : {TSeite::Links, TSeite::Rechts}) {
-            const QImage bild = konzertina::bildLaden(seite, mindestens)
-                                    .bild.scaled(gezeigt, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage bild =
+                konzertina::glattSkalieren(konzertina::bildLaden(seite, mindestens).bild, gezeigt);
             benchmark::DoNotOptimize(bild.constBits());
         }
     }

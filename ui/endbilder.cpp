@@ -3,6 +3,7 @@
 #include "endbilder.h"
 
 #include "anordnung.h"
+#include "glattskalieren.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,13 +20,11 @@ std::size_t seitenIndex(TSeite seite) {
     return seite == TSeite::Links ? 0 : 1;
 }
 
-// Scales one end's photograph once for both of its pictures. Only QImage work, so that it runs on any
-// thread.
+// Scales one end's photograph once for both of its pictures, all on the calling thread: Qt's smooth
+// scaling would wait on Qt's thread pool, for ever where no thread can be started, on the GUI thread in
+// the paint that stands in for the worker as in a worker that quitting then waits for.
 QImage skalieren(const QImage& quelle, QSize groesse) {
-    if (quelle.isNull()) {
-        return {};
-    }
-    return quelle.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return glattSkalieren(quelle, groesse);
 }
 
 std::future<void> eigenerFaden(std::function<void()> arbeit) {

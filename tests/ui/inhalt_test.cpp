@@ -37,11 +37,12 @@ struct Anfrage {
 };
 
 // Left half red, right half blue, at a size of its own: where it lands shows how it was stretched.
-QImage zweifarbig() {
-    QImage bild(100, 80, QImage::Format_RGB888);
+QImage zweifarbig(QSize groesse = {100, 80}) {
+    QImage bild(groesse, QImage::Format_RGB888);
     QPainter p(&bild);
-    p.fillRect(0, 0, 50, 80, Qt::red);
-    p.fillRect(50, 0, 50, 80, Qt::blue);
+    const int mitte = groesse.width() / 2;
+    p.fillRect(0, 0, mitte, groesse.height(), Qt::red);
+    p.fillRect(mitte, 0, groesse.width() - mitte, groesse.height(), Qt::blue);
     return bild;
 }
 
@@ -293,12 +294,10 @@ private Q_SLOTS:
             QSize& s = ende[daten(b).seite == TSeite::Links ? 0 : 1];
             s = s.expandedTo(geraetePixel(b, faktor));
         }
-        // One image per end, in the format Qt's smooth scaling gives the photograph.
-        const QImage::Format format =
-            antwort.scaled(2, 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).format();
+        // One image per end, in the format smooth scaling gives a photograph.
         qsizetype erwartet = 0;
         for (const QSize& s : ende) {
-            erwartet += QImage(s, format).sizeInBytes();
+            erwartet += QImage(s, QImage::Format_RGB32).sizeInBytes();
         }
         QCOMPARE(qsizetype(inhalt->bildBytes()), erwartet);
 
@@ -313,8 +312,11 @@ private Q_SLOTS:
     }
 
     // Where the process may start no more threads, the thread for the decode cannot be had: the first
-    // paint decodes on the GUI thread instead, and the pictures show; at the next zoom as well.
+    // paint decodes on the GUI thread instead, and the pictures show; at the next zoom as well. The
+    // photograph is as large as the program's. (ohne_faden_test runs the program where Qt's own threads
+    // cannot be started either.)
     void ohneFadenDekodiertDasMalen() {
+        antwort = zweifarbig({556, 511});
         int versuche = 0;
         inhalt->setFadenstarter([&versuche](std::function<void()>) -> std::future<void> {
             ++versuche;
