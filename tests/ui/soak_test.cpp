@@ -8,7 +8,8 @@
 // observes that request, checks it came from exactly those events, refuses it and carries on.
 //
 // KONZERTINA_SOAK_SEED and KONZERTINA_SOAK_EREIGNISSE replay or lengthen a run; Qt Test's time limit for
-// the run grows with its length.
+// the run grows with its length. KONZERTINA_SOAK_SPEICHER names a file that gets, every 10,000 events, the
+// count, the resident size and the heap in use in KiB (bench/speicherverlauf.sh reads it).
 
 #include "KnopfNeu.h"
 #include "Unit2.h"
@@ -21,12 +22,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTextStream>
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <malloc.h>
 #include <random>
 #include <set>
 
@@ -47,6 +51,9 @@ constexpr std::size_t verlaufLaenge = 25;
 constexpr int pixelAlle = 50;
 constexpr double leuchtSchwelle = 0.4;
 constexpr double dunkelSchwelle = 0.1;
+
+// How often the memory log gets a line.
+constexpr int speicherAlle = 10000;
 
 enum class Art { Klick, Tippen, TippenInHilfe, Ziehen, Escape, Loeschen, Hilfe, HilfeZu };
 
@@ -74,6 +81,26 @@ unsigned ausUmgebung(const char* name, unsigned sonst) {
 int ereignisAnzahl() {
     return int(std::min<unsigned>(ausUmgebung("KONZERTINA_SOAK_EREIGNISSE", standardAnzahl),
                                   std::numeric_limits<int>::max()));
+}
+
+// The resident size from the kernel's account of the process, in KiB; 0 where it cannot be read.
+long residentKib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith("VmRSS:")) {
+            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return 0;
+}
+
+// What the program holds on the heap, in KiB: blocks in use, whatever the allocator keeps for reuse.
+long heapKib() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 // The offscreen platform cannot grab the mouse or keyboard and says so at every drag; and QTest remarks on
@@ -467,6 +494,16 @@ private Q_SLOTS:
         int hilfeGeoeffnet = 0;
         QElapsedTimer uhr;
         uhr.start();
+        // Only the offscreen platform reads back a window's own pixels; on an X server with no window
+        // manager (bench/speicherverlauf.sh) the guide may lie over the main window.
+        const bool pixelLesbar = QGuiApplication::platformName() == u"offscreen";
+        QFile speicherDatei(qEnvironmentVariable("KONZERTINA_SOAK_SPEICHER"));
+        QTextStream speicher;
+        if (!speicherDatei.fileName().isEmpty()) {
+            QVERIFY2(speicherDatei.open(QIODevice::WriteOnly | QIODevice::Truncate),
+                     qPrintable(speicherDatei.errorString()));
+            speicher.setDevice(&speicherDatei);
+        }
         for (int n = 1; n <= anzahl; ++n) {
             const int vorher = schliessen.anzahl;
             const bool hilfeWarOffen = form2().isVisible();
@@ -482,7 +519,10 @@ private Q_SLOTS:
             balkenPlaetze.insert(form1().zustand().balkenOben);
             hilfeGeoeffnet += !hilfeWarOffen && form2().isVisible();
 
-            const QString fehler = pruefen(e, schliessen.anzahl - vorher, n % pixelAlle == 0);
+            if (speicher.device() && n % speicherAlle == 0) {
+                speicher << n << ' ' << residentKib() << ' ' << heapKib() << Qt::endl;
+            }
+            const QString fehler = pruefen(e, schliessen.anzahl - vorher, pixelLesbar && n % pixelAlle == 0);
             if (!fehler.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("after event %1 (seed %2): %3\nthe last events:%4")
                                      .arg(n)
