@@ -20,13 +20,6 @@ std::size_t seitenIndex(TSeite seite) {
     return seite == TSeite::Links ? 0 : 1;
 }
 
-// Scales one end's photograph once for both of its pictures, all on the calling thread: Qt's smooth
-// scaling would wait on Qt's thread pool, for ever where no thread can be started, on the GUI thread in
-// the paint that stands in for the worker as in a worker that quitting then waits for.
-QImage skalieren(const QImage& quelle, QSize groesse) {
-    return glattSkalieren(quelle, groesse);
-}
-
 std::future<void> eigenerFaden(std::function<void()> arbeit) {
     return std::async(std::launch::async, std::move(arbeit));
 }
@@ -111,7 +104,7 @@ void TEndbilder::vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis) {
             if (!enden[i] || abbrechen->load()) {
                 continue;
             }
-            QImage skaliert = skalieren(lader(seite, groessen[i]), groessen[i]);
+            QImage skaliert = glattSkalieren(lader(seite, groessen[i]), groessen[i]);
             if (!abbrechen->load()) {
                 (*bilder)[i] = std::move(skaliert);
             }
@@ -167,9 +160,9 @@ void TEndbilder::endeBereiten(TSeite seite, QSize groesse) {
     const std::optional<QImage>& fest = feste_[seitenIndex(seite)];
     QImage skaliert;
     if (fest) {
-        skaliert = skalieren(*fest, groesse);
+        skaliert = glattSkalieren(*fest, groesse);
     } else if (lader_) {
-        skaliert = skalieren(lader_(seite, groesse), groesse);
+        skaliert = glattSkalieren(lader_(seite, groesse), groesse);
     }
     gezeigt_[seitenIndex(seite)] = {groesse, std::move(skaliert)};
 }

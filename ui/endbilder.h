@@ -7,8 +7,9 @@
 // under a marker costs a copy; the push and the pull picture of an end share that one copy. The decoding
 // and scaling start on a worker thread as soon as the view is known, so that they run while the windows
 // are still being built; the first paint waits only for what is not ready yet. Where no thread can be
-// had, the first paint decodes them itself. Only QImage work, no widget: the frame passes in its view and
-// the pixel ratio it paints at.
+// had, the first paint decodes them itself. The scaling is the program's own (glattSkalieren), which waits
+// on no thread pool, so that neither that paint nor a worker that quitting waits for can get stuck in it.
+// Only QImage work, no widget: the frame passes in its view and the pixel ratio it paints at.
 
 #include "ansicht.h"
 #include "knopfkarte.h"
