@@ -514,20 +514,7 @@ private Q_SLOTS:
     // it borders. The key that had the focus before is bare again.
     void fokusring() {
         QFETCH(double, zoom);
-        // The narrowest window that zooms this far; at zoom 1 the window's own size.
-        const QRect belegt = hauptfensterBelegt();
-        QSize groesse(belegt.width(), 3 * belegt.height());
-        auto passt = [&belegt](QSize g, double z) {
-            const Ansicht a = ansichtFuer(belegt, g);
-            return a.faktor >= z && a.groesse.width() <= g.width() && a.groesse.height() <= g.height();
-        };
-        groesse *= zoom;
-        while (!passt(groesse, zoom)) {
-            groesse.rwidth() += 1;
-        }
-        form->resize(groesse);
-        QTRY_VERIFY2(form->faktor() >= zoom && form->faktor() < zoom + 0.01,
-                     qPrintable(QString::number(form->faktor())));
+        zoomen(zoom);
         auto* ring = form->findChild<TFokusRing*>();
         QVERIFY(ring);
         // At the first activation the focus is on "&Beenden", and shown.
@@ -582,6 +569,81 @@ private Q_SLOTS:
         QVERIFY2(rand != fokusAussenFarbe && rand != fokusInnenFarbe, qPrintable(rand.name()));
     }
 
+    void fokusringAufJedemGrund_data() {
+        QTest::addColumn<QString>("taste");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>(
+            "breit"); // the sides over the black panel: l(inks), o(ben), r(echts), u(nten)
+        for (const double zoom : {1.0, 2.0}) {
+            const QByteArray z = " Zoom " + QByteArray::number(zoom);
+            // Between the keys of F sharp and E, which touch it.
+            QTest::newRow("F" + z) << u"F1_Button"_s << zoom << QString();
+            // On the black panel; "&Beenden" overlaps its right edge.
+            QTest::newRow("Hilfe" + z) << u"HilfeButton"_s << zoom << u"lou"_s;
+            QTest::newRow("Beenden" + z) << u"BitBtn1"_s << zoom << u"oru"_s;
+        }
+    }
+    // Across the middle of each side of the focused button, from the pixel beyond it inwards: the ground,
+    // a light band, a dark band, the face; the light band at 3:1 or more against the ground and against the
+    // dark band, the dark band against the face. Over the black panel, where the dark band merges with it,
+    // the light band is as wide as the dark one.
+    void fokusringAufJedemGrund() {
+        QFETCH(QString, taste);
+        QFETCH(double, zoom);
+        QFETCH(QString, breit);
+        zoomen(zoom);
+        QWidget* knopf = kind(taste);
+        knopf->setFocus();
+        auto* ring = form->findChild<TFokusRing*>();
+        QTRY_COMPARE(ring->knopf(), knopf);
+        QTRY_COMPARE(ring->geometry(), knopf->geometry());
+        QWidget* inhalt = knopf->parentWidget();
+        const QImage bild = inhalt->grab().toImage();
+        const QRect r = knopf->geometry();
+        const QPoint m = r.center();
+        const struct {
+            QChar seite;
+            QPoint jenseits;
+            QPoint schritt;
+        } seiten[] = {
+            {u'l', {r.left() - 1, m.y()}, {1, 0}},
+            {u'r', {r.right() + 1, m.y()}, {-1, 0}},
+            {u'o', {m.x(), r.top() - 1}, {0, 1}},
+            {u'u', {m.x(), r.bottom() + 1}, {0, -1}},
+        };
+        const int dunkelSoll = kantenBreite(fokusInnenBreite, form->faktor());
+        for (const auto& s : seiten) {
+            QList<std::pair<QColor, int>> laeufe;
+            for (int k = 0; k < 2 + 2 * dunkelSoll + 2; ++k) {
+                const QColor c = bild.pixelColor(s.jenseits + k * s.schritt);
+                if (!laeufe.isEmpty() && laeufe.back().first == c) {
+                    ++laeufe.back().second;
+                } else {
+                    laeufe.append({c, 1});
+                }
+            }
+            const QByteArray wo = taste.toLatin1() + " Seite " + QString(s.seite).toLatin1();
+            QVERIFY2(laeufe.size() >= 4, wo + ": ground, light band, dark band, face");
+            QVERIFY2(laeufe[0].second == 1, wo + ": the light band merges with the ground");
+            const QColor grund = laeufe[0].first;
+            const auto [hell, hellBreite] = laeufe[1];
+            const auto [dunkel, dunkelBreite] = laeufe[2];
+            const QColor flaeche = laeufe[3].first;
+            qInfo("%s: Grund %s | hell %s x %d: %.2f:1 | dunkel %s x %d: %.2f:1 zum hellen, %.2f:1 zur "
+                  "Fläche %s",
+                  wo.constData(), qPrintable(grund.name()), qPrintable(hell.name()), hellBreite,
+                  kontrast(hell, grund), qPrintable(dunkel.name()), dunkelBreite, kontrast(dunkel, hell),
+                  kontrast(dunkel, flaeche), qPrintable(flaeche.name()));
+            QVERIFY2(kontrast(hell, grund) >= 3.0, wo);
+            QVERIFY2(kontrast(dunkel, hell) >= 3.0, wo);
+            QVERIFY2(kontrast(dunkel, flaeche) >= 3.0, wo);
+            QCOMPARE(dunkelBreite, dunkelSoll);
+            if (breit.contains(s.seite)) {
+                QCOMPARE(hellBreite, dunkelSoll);
+            }
+        }
+    }
+
     // The guide's "&zurück" has its own ring; the text box, which has the focus when the guide opens, none.
     void fokusringImHilfefenster() {
         hilfe->nachVorn();
@@ -601,6 +663,22 @@ private Q_SLOTS:
     }
 
 private:
+    // The narrowest window that zooms this far; at zoom 1 the window's own size.
+    void zoomen(double zoom) {
+        const QRect belegt = hauptfensterBelegt();
+        QSize groesse(belegt.width(), 3 * belegt.height());
+        auto passt = [&belegt](QSize g, double z) {
+            const Ansicht a = ansichtFuer(belegt, g);
+            return a.faktor >= z && a.groesse.width() <= g.width() && a.groesse.height() <= g.height();
+        };
+        groesse *= zoom;
+        while (!passt(groesse, zoom)) {
+            groesse.rwidth() += 1;
+        }
+        form->resize(groesse);
+        QTRY_VERIFY2(form->faktor() >= zoom && form->faktor() < zoom + 0.01,
+                     qPrintable(QString::number(form->faktor())));
+    }
     void ResetButtonKlick() { kind<QAbstractButton>(u"ResetButton"_s)->click(); }
 };
 
