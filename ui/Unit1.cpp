@@ -90,7 +90,8 @@ TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
     panelsAnlegen();
     befehlsKnoepfeAnlegen();
     new TFokusRing(inhalt_);
-    ansage_ = new TAnsage(inhalt_);
+    // Beside the content frame, which holds only what has a place on screen.
+    ansage_ = new TAnsage(this);
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
     anordnen(ersteAnsicht());
