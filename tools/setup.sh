@@ -11,6 +11,7 @@ konzertina_pakete=(
     libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
     dbus at-spi2-core python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
     weston qt6-wayland
     fonts-dejavu-core
     desktop-file-utils appstream
@@ -43,16 +44,21 @@ konzertina_pakete_verlangen() {
 konzertina_pakete_installieren() {
     local -a fehlend
     mapfile -t fehlend < <(konzertina_pakete_fehlend)
-    if [ "${#fehlend[@]}" -eq 0 ]; then
-        return 0
-    fi
-    echo "Installiere fehlende Pakete: ${fehlend[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+    if [ "${#fehlend[@]}" -gt 0 ]; then
+        echo "Installiere fehlende Pakete: ${fehlend[*]}"
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+    fi
+    # The screen reader test hears Orca speak German, which it does only in a German locale; a fresh
+    # Debian has none generated.
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+        echo "Erzeuge die Locale de_DE.UTF-8"
+        "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
 }
 
 # konzertina_bauen PRESET: configures and builds into the preset's folder (CMakePresets.json).

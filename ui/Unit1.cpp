@@ -4,6 +4,7 @@
 
 #include "KnopfNeu.h"
 #include "anordnung.h"
+#include "ansage.h"
 #include "ansicht.h"
 #include "balken.h"
 #include "bildquelle.h"
@@ -89,6 +90,8 @@ TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
     panelsAnlegen();
     befehlsKnoepfeAnlegen();
     new TFokusRing(inhalt_);
+    // Beside the content frame, which holds only what has a place on screen.
+    ansage_ = new TAnsage(this);
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
     anordnen(ersteAnsicht());
@@ -162,6 +165,9 @@ void TForm1::panelsAnlegen() {
     for (QLabel* panel : {druckPanel_, zugPanel_}) {
         faerben(panel, QPalette::WindowText, Qt::blue);
     }
+    // The arrows around the captions would be read as "greater than" and "less than".
+    druckPanel_->setAccessibleName(u"Druck"_s);
+    zugPanel_->setAccessibleName(u"Zug"_s);
     platz(druckPanel_, eigenerPlatz("DruckPanel"));
     platz(zugPanel_, eigenerPlatz("ZugPanel"));
     // The dark backing behind "Hilfe &?" and "&Beenden", built before them so that it lies beneath.
@@ -247,11 +253,12 @@ void TForm1::balkenSetzen(int oben) {
 // The repaint happens at once, not at the next paint: Qt repaints the frame's picture under the area first,
 // so a marker that went dark leaves the picture unmarked.
 template <class Operation>
-void TForm1::ausfuehren(Operation operation) {
-    // Whether each note is on, for a screen reader that listens: its keys say so.
-    std::optional<std::array<bool, anzahlToene>> vorher;
+void TForm1::ausfuehren(Operation operation, const QString& ansage) {
+    // The state before, for a screen reader that listens: the keys whose note changed say so, and the
+    // change is said aloud.
+    std::optional<Zustand> vorher;
     if (meldungenAn()) {
-        vorher = toeneAn();
+        vorher = zustand_;
     }
     operation();
     const QRegion bereich = std::exchange(ausstehend_, QRegion());
@@ -260,24 +267,18 @@ void TForm1::ausfuehren(Operation operation) {
     }
     if (vorher) {
         tastenMelden(*vorher);
+        const QString text = ansage.isEmpty() ? aenderungsAnsage(*vorher, zustand_) : ansage;
+        if (!text.isEmpty()) {
+            ansage_->sagen(text);
+        }
     }
-}
-
-std::array<bool, anzahlToene> TForm1::toeneAn() const {
-    std::array<bool, anzahlToene> an{};
-    for (TTon ton : alleToene) {
-        an[static_cast<std::size_t>(index(ton))] = tonAn(zustand_, ton);
-    }
-    return an;
 }
 
 // Both keys of a note that went on or off, low octave first.
-void TForm1::tastenMelden(const std::array<bool, anzahlToene>& vorher) {
-    const std::array<bool, anzahlToene> jetzt = toeneAn();
+void TForm1::tastenMelden(const Zustand& vorher) {
     for (int r = 0; r < anzahlZeilen; ++r) {
         const auto& ton = notenSpalte[static_cast<std::size_t>(r)].ton;
-        if (ton &&
-            vorher[static_cast<std::size_t>(index(*ton))] != jetzt[static_cast<std::size_t>(index(*ton))]) {
+        if (ton && tonAn(vorher, *ton) != tonAn(zustand_, *ton)) {
             angehaktMelden(zeilen_[static_cast<std::size_t>(r)]);
         }
     }
@@ -304,7 +305,7 @@ void TForm1::GrundTonLabelEndDrag() {
 }
 
 void TForm1::ResetButtonClick() {
-    ausfuehren([this] { konzertina::ResetButtonClick(zustand_, *this); });
+    ausfuehren([this] { konzertina::ResetButtonClick(zustand_, *this); }, loeschAnsage());
 }
 
 void TForm1::HilfeButtonClick() {

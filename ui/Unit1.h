@@ -22,6 +22,7 @@ class QLabel;
 
 namespace konzertina {
 
+class TAnsage;
 class TBalken;
 class TInhalt;
 class TKuerzelTasten;
@@ -90,12 +91,12 @@ private:
 
     // Runs an operation of the note model and repaints all it reported as changed in one go before it
     // returns: the markers of a note appear in the same frame, and the window system gets one update
-    // instead of one for each marker.
+    // instead of one for each marker. A screen reader that listens then hears what changed, or `ansage`
+    // where it is given.
     template <class Operation>
-    void ausfuehren(Operation operation);
-    // Whether each note is on, by TTon; and the announcement of the keys whose note changed since.
-    std::array<bool, anzahlToene> toeneAn() const;
-    void tastenMelden(const std::array<bool, anzahlToene>& vorher);
+    void ausfuehren(Operation operation, const QString& ansage = {});
+    // The announcement of the keys whose note changed since `vorher`.
+    void tastenMelden(const Zustand& vorher);
 
     struct Platz {
         QWidget* widget;
@@ -108,6 +109,7 @@ private:
     std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
     std::vector<Platz> plaetze_;
     TBalken* balken_ = nullptr;
+    TAnsage* ansage_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
     // The mnemonics of the window's buttons; what they leave comes to keyPressEvent.

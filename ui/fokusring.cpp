@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace konzertina {
 
@@ -22,6 +24,27 @@ void bandZeichnen(QPainter& p, const QRect& r, int breite, const QColor& farbe) 
     p.fillRect(QRect(r.left(), r.bottom() - breite + 1, r.width(), breite), farbe);
     p.fillRect(QRect(r.left(), r.top() + breite, breite, r.height() - 2 * breite), farbe);
     p.fillRect(QRect(r.right() - breite + 1, r.top() + breite, breite, r.height() - 2 * breite), farbe);
+}
+
+// Below this contrast the dark band merges with the ground: black on the black panel. Maroon, at 1.9:1,
+// sets it off.
+constexpr double verschmilzt = 1.5;
+// What a light band needs against the ground.
+constexpr double mindestKontrast = 3.0;
+
+// WCAG's relative luminance and the contrast ratio of two colours, 1 to 21.
+double linear(double k) {
+    return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
+}
+
+double leuchtdichte(const QColor& farbe) {
+    return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) + 0.0722 * linear(farbe.blueF());
+}
+
+double kontrast(const QColor& a, const QColor& b) {
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -85,16 +108,53 @@ bool TFokusRing::eventFilter(QObject* objekt, QEvent* event) {
     return QFocusFrame::eventFilter(objekt, event);
 }
 
+// Beyond a side lies a filled panel, the frame, or another button: one that overlaps this button shows its
+// light face there, since the ring covers its outline; one that only touches it borders the ring with its
+// dark outline, and the ground behind it decides.
+QColor TFokusRing::grundBei(QPoint punkt) const {
+    QWidget* flaeche = parentWidget();
+    for (QWidget* w = flaeche->childAt(punkt); w && w != flaeche; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractButton*>(w)) {
+            if (QRect(w->mapTo(flaeche, QPoint(0, 0)), w->size()).intersects(geometry())) {
+                return w->palette().color(QPalette::Button);
+            }
+        } else if (w->autoFillBackground()) {
+            return w->palette().color(w->backgroundRole());
+        }
+    }
+    return flaeche->palette().color(QPalette::Window);
+}
+
+TFokusRing::Seite TFokusRing::seite(QPoint jenseits, double faktor) const {
+    const QColor grund = grundBei(jenseits);
+    const QColor farbe =
+        kontrast(fokusAussenFarbe, grund) >= mindestKontrast ? fokusAussenFarbe : fokusAussenFarbeAufHell;
+    const bool breit = kontrast(fokusInnenFarbe, grund) < verschmilzt;
+    return {farbe, kantenBreite(breit ? fokusInnenBreite : fokusAussenBreite, faktor)};
+}
+
+// Each side's light band by the ground beyond the middle of the side, then the dark band inside them.
 void TFokusRing::paintEvent(QPaintEvent* /*event*/) {
     if (!knopf_) {
         return;
     }
     QPainter p(this);
     const double f = faktor();
-    const int aussen = kantenBreite(fokusAussenBreite, f);
-    const int innen = kantenBreite(fokusInnenBreite, f);
-    bandZeichnen(p, rect(), aussen, fokusAussenFarbe);
-    bandZeichnen(p, rect().adjusted(aussen, aussen, -aussen, -aussen), innen, fokusInnenFarbe);
+    const QRect r = geometry();
+    const QPoint mitte = r.center();
+    const Seite oben = seite({mitte.x(), r.top() - 1}, f);
+    const Seite unten = seite({mitte.x(), r.bottom() + 1}, f);
+    const Seite links = seite({r.left() - 1, mitte.y()}, f);
+    const Seite rechts = seite({r.right() + 1, mitte.y()}, f);
+    const QRect a = rect();
+    p.fillRect(QRect(a.left(), a.top(), a.width(), oben.breite), oben.farbe);
+    p.fillRect(QRect(a.left(), a.bottom() - unten.breite + 1, a.width(), unten.breite), unten.farbe);
+    const int hoehe = a.height() - oben.breite - unten.breite;
+    p.fillRect(QRect(a.left(), a.top() + oben.breite, links.breite, hoehe), links.farbe);
+    p.fillRect(QRect(a.right() - rechts.breite + 1, a.top() + oben.breite, rechts.breite, hoehe),
+               rechts.farbe);
+    const QRect innen = a.adjusted(links.breite, oben.breite, -rechts.breite, -unten.breite);
+    bandZeichnen(p, innen, kantenBreite(fokusInnenBreite, f), fokusInnenFarbe);
 }
 
 } // namespace konzertina

@@ -3,9 +3,15 @@
 #pragma once
 
 // The ring that shows which button has the keyboard focus: drawn over the button's edge in two colours, a
-// light band outside that stands out from the maroon ground and a dark band inside that stands out from the
+// light band outside that stands out from the ground and a dark band inside that stands out from the
 // button's light face, and zoomed with the content. Qt's style shows the focus only after the keyboard has
 // been used; the ring shows it from the window's first activation on, when "&Beenden" has it.
+//
+// The ground differs side by side: the maroon window, the black panel behind "Hilfe &?" and "&Beenden",
+// or the light face of a button that overlaps this one, as "&Beenden" does "Hilfe &?". Each side's light band
+// is white where white stands out from what lies beyond it, and a middle blue, which stands out from black
+// and from a light face alike, where it does not; where the dark band merges with the ground, the light band
+// is as wide as the dark one, so that the ring shows as wide as on the maroon window.
 //
 // A focus frame, so that a screen reader passes over it like over Qt's own.
 
@@ -21,6 +27,8 @@ inline constexpr int fokusAussenBreite = 1;
 inline constexpr int fokusInnenBreite = 2;
 inline const QColor fokusAussenFarbe{Qt::white};
 inline const QColor fokusInnenFarbe{Qt::black};
+// The light band beside a light ground: 4.7:1 against black, 4.1:1 against a face of #f0f0f0.
+inline const QColor fokusAussenFarbeAufHell{0x1A, 0x73, 0xE8};
 
 class TFokusRing final : public QFocusFrame {
     Q_OBJECT
@@ -37,6 +45,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    struct Seite {
+        QColor farbe; // of the light band
+        int breite;   // of the light band, in pixels
+    };
+    // The light band of one side, by the ground beyond the side at this point of the frame.
+    Seite seite(QPoint jenseits, double faktor) const;
+    // The colour beyond the ring at a point of the frame.
+    QColor grundBei(QPoint punkt) const;
+
     void fokusGewechselt(QWidget* alt, QWidget* neu);
     void folgen();
     double faktor() const;

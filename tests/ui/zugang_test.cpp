@@ -8,12 +8,16 @@
 #include "Unit2.h"
 #include "akkordbalken.h"
 #include "anordnung.h"
+#include "ansage.h"
 #include "ansicht.h"
+#include "balken.h"
 #include "fokusring.h"
 #include "hilfen.h"
 #include "zugaenglichkeit.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -34,61 +38,61 @@ struct MarkerZeile {
 
 // Every marker: the instrument's by the button map, the column's with what puts the bar beside them.
 const MarkerZeile markerTabelle[] = {
-    {"G2_Knopf", u"'G, links, Druck, linke Reihe, 1. Knopf von oben"_s, u"g"_s},
-    {"A1_Knopf", u"'A, links, Zug, linke Reihe, 1. Knopf von oben"_s, u"a"_s},
-    {"E1_Knopf", u"'E, links, Druck, linke Reihe, 2. Knopf von oben"_s, u"e"_s},
-    {"F1_Knopf", u"'F, links, Zug, linke Reihe, 2. Knopf von oben"_s, u"f"_s},
-    {"C2_Knopf", u"'C, links, Druck, linke Reihe, 3. Knopf von oben"_s, u"c"_s},
-    {"D4_Knopf", u"'D, links, Zug, linke Reihe, 3. Knopf von oben"_s, u"d"_s},
-    {"G1_Knopf", u"''G, links, Druck, linke Reihe, 4. Knopf von oben"_s, u"g"_s},
-    {"H4_Knopf", u"''H, links, Zug, linke Reihe, 4. Knopf von oben"_s, u"h"_s},
-    {"C1_Knopf", u"''C, links, Druck, linke Reihe, 5. Knopf von oben"_s, u"c"_s},
-    {"G8_Knopf", u"''G, links, Zug, linke Reihe, 5. Knopf von oben"_s, u"g"_s},
-    {"D2_Knopf", u"D, links, Druck, rechte Reihe, 1. Knopf von oben"_s, u"d"_s},
-    {"E4_Knopf", u"E, links, Zug, rechte Reihe, 1. Knopf von oben"_s, u"e"_s},
-    {"H1_Knopf", u"'H, links, Druck, rechte Reihe, 2. Knopf von oben"_s, u"h"_s},
-    {"C5_Knopf", u"C, links, Zug, rechte Reihe, 2. Knopf von oben"_s, u"c"_s},
-    {"G5_Knopf", u"'G, links, Druck, rechte Reihe, 3. Knopf von oben"_s, u"g"_s},
-    {"A2_Knopf", u"'A, links, Zug, rechte Reihe, 3. Knopf von oben"_s, u"a"_s},
-    {"D1_Knopf", u"'D, links, Druck, rechte Reihe, 4. Knopf von oben"_s, u"d"_s},
-    {"Fis1_Knopf", u"'F#, links, Zug, rechte Reihe, 4. Knopf von oben"_s, u"#"_s},
-    {"G4_Knopf", u"''G, links, Druck, rechte Reihe, 5. Knopf von oben"_s, u"g"_s},
-    {"D6_Knopf", u"'D, links, Zug, rechte Reihe, 5. Knopf von oben"_s, u"d"_s},
-    {"G6_Knopf", u"G, rechts, Druck, linke Reihe, 1. Knopf von oben"_s, u"g"_s},
-    {"Fis2_Knopf", u"F#, rechts, Zug, linke Reihe, 1. Knopf von oben"_s, u"#"_s},
-    {"H2_Knopf", u"H, rechts, Druck, linke Reihe, 2. Knopf von oben"_s, u"h"_s},
-    {"A4_Knopf", u"A, rechts, Zug, linke Reihe, 2. Knopf von oben"_s, u"a"_s},
-    {"D3_Knopf", u"D', rechts, Druck, linke Reihe, 3. Knopf von oben"_s, u"d"_s},
-    {"C6_Knopf", u"C', rechts, Zug, linke Reihe, 3. Knopf von oben"_s, u"c"_s},
-    {"G7_Knopf", u"G', rechts, Druck, linke Reihe, 4. Knopf von oben"_s, u"g"_s},
-    {"E5_Knopf", u"E', rechts, Zug, linke Reihe, 4. Knopf von oben"_s, u"e"_s},
-    {"H3_Knopf", u"H', rechts, Druck, linke Reihe, 5. Knopf von oben"_s, u"h"_s},
-    {"Fis3_Knopf", u"F#', rechts, Zug, linke Reihe, 5. Knopf von oben"_s, u"#"_s},
-    {"C3_Knopf", u"C, rechts, Druck, rechte Reihe, 1. Knopf von oben"_s, u"c"_s},
-    {"H5_Knopf", u"'H, rechts, Zug, rechte Reihe, 1. Knopf von oben"_s, u"h"_s},
-    {"E2_Knopf", u"E, rechts, Druck, rechte Reihe, 2. Knopf von oben"_s, u"e"_s},
-    {"D5_Knopf", u"D, rechts, Zug, rechte Reihe, 2. Knopf von oben"_s, u"d"_s},
-    {"G3_Knopf", u"G, rechts, Druck, rechte Reihe, 3. Knopf von oben"_s, u"g"_s},
-    {"F2_Knopf", u"F, rechts, Zug, rechte Reihe, 3. Knopf von oben"_s, u"f"_s},
-    {"C4_Knopf", u"C', rechts, Druck, rechte Reihe, 4. Knopf von oben"_s, u"c"_s},
-    {"A3_Knopf", u"A, rechts, Zug, rechte Reihe, 4. Knopf von oben"_s, u"a"_s},
-    {"E3_Knopf", u"E', rechts, Druck, rechte Reihe, 5. Knopf von oben"_s, u"e"_s},
-    {"H6_Knopf", u"H, rechts, Zug, rechte Reihe, 5. Knopf von oben"_s, u"h"_s},
-    {"C_KnopfN", u"Spaltenmarker C, untere Oktave"_s, u"Cc"_s},
-    {"C_KnopfH", u"Spaltenmarker C, obere Oktave"_s, u"c"_s},
-    {"D_KnopfN", u"Spaltenmarker D, untere Oktave"_s, u"Cd"_s},
-    {"D_KnopfH", u"Spaltenmarker D, obere Oktave"_s, u"d"_s},
-    {"E_KnopfN", u"Spaltenmarker E, untere Oktave"_s, u"e"_s},
-    {"E_KnopfH", u"Spaltenmarker E, obere Oktave"_s, u"He"_s},
-    {"F_KnopfN", u"Spaltenmarker F, untere Oktave"_s, u"f"_s},
-    {"F_KnopfH", u"Spaltenmarker F, obere Oktave"_s, u"Hf"_s},
-    {"Fis_KnopfN", u"Spaltenmarker F#, untere Oktave"_s, u"#"_s},
-    {"Fis_KnopfH", u"Spaltenmarker F#, obere Oktave"_s, u"H#"_s},
-    {"G_KnopfN", u"Spaltenmarker G, untere Oktave"_s, u"g"_s},
-    {"G_KnopfH", u"Spaltenmarker G, obere Oktave"_s, u"Hg"_s},
-    {"A_KnopfN", u"Spaltenmarker A, untere Oktave"_s, u"a"_s},
-    {"A_KnopfH", u"Spaltenmarker A, obere Oktave"_s, u"Ha"_s},
-    {"H_KnopfN", u"Spaltenmarker H, untere Oktave"_s, u"h"_s},
+    {"G2_Knopf", u"tiefes G, links, Druck, linke Reihe, oberster Knopf"_s, u"g"_s},
+    {"A1_Knopf", u"tiefes A, links, Zug, linke Reihe, oberster Knopf"_s, u"a"_s},
+    {"E1_Knopf", u"tiefes E, links, Druck, linke Reihe, zweiter Knopf von oben"_s, u"e"_s},
+    {"F1_Knopf", u"tiefes F, links, Zug, linke Reihe, zweiter Knopf von oben"_s, u"f"_s},
+    {"C2_Knopf", u"tiefes C, links, Druck, linke Reihe, mittlerer Knopf"_s, u"c"_s},
+    {"D4_Knopf", u"tiefes D, links, Zug, linke Reihe, mittlerer Knopf"_s, u"d"_s},
+    {"G1_Knopf", u"ganz tiefes G, links, Druck, linke Reihe, zweiter Knopf von unten"_s, u"g"_s},
+    {"H4_Knopf", u"ganz tiefes H, links, Zug, linke Reihe, zweiter Knopf von unten"_s, u"h"_s},
+    {"C1_Knopf", u"ganz tiefes C, links, Druck, linke Reihe, unterster Knopf"_s, u"c"_s},
+    {"G8_Knopf", u"ganz tiefes G, links, Zug, linke Reihe, unterster Knopf"_s, u"g"_s},
+    {"D2_Knopf", u"mittleres D, links, Druck, rechte Reihe, oberster Knopf"_s, u"d"_s},
+    {"E4_Knopf", u"mittleres E, links, Zug, rechte Reihe, oberster Knopf"_s, u"e"_s},
+    {"H1_Knopf", u"tiefes H, links, Druck, rechte Reihe, zweiter Knopf von oben"_s, u"h"_s},
+    {"C5_Knopf", u"mittleres C, links, Zug, rechte Reihe, zweiter Knopf von oben"_s, u"c"_s},
+    {"G5_Knopf", u"tiefes G, links, Druck, rechte Reihe, mittlerer Knopf"_s, u"g"_s},
+    {"A2_Knopf", u"tiefes A, links, Zug, rechte Reihe, mittlerer Knopf"_s, u"a"_s},
+    {"D1_Knopf", u"tiefes D, links, Druck, rechte Reihe, zweiter Knopf von unten"_s, u"d"_s},
+    {"Fis1_Knopf", u"tiefes Fis, links, Zug, rechte Reihe, zweiter Knopf von unten"_s, u"#"_s},
+    {"G4_Knopf", u"ganz tiefes G, links, Druck, rechte Reihe, unterster Knopf"_s, u"g"_s},
+    {"D6_Knopf", u"tiefes D, links, Zug, rechte Reihe, unterster Knopf"_s, u"d"_s},
+    {"G6_Knopf", u"mittleres G, rechts, Druck, linke Reihe, oberster Knopf"_s, u"g"_s},
+    {"Fis2_Knopf", u"mittleres Fis, rechts, Zug, linke Reihe, oberster Knopf"_s, u"#"_s},
+    {"H2_Knopf", u"mittleres H, rechts, Druck, linke Reihe, zweiter Knopf von oben"_s, u"h"_s},
+    {"A4_Knopf", u"mittleres A, rechts, Zug, linke Reihe, zweiter Knopf von oben"_s, u"a"_s},
+    {"D3_Knopf", u"hohes D, rechts, Druck, linke Reihe, mittlerer Knopf"_s, u"d"_s},
+    {"C6_Knopf", u"hohes C, rechts, Zug, linke Reihe, mittlerer Knopf"_s, u"c"_s},
+    {"G7_Knopf", u"hohes G, rechts, Druck, linke Reihe, zweiter Knopf von unten"_s, u"g"_s},
+    {"E5_Knopf", u"hohes E, rechts, Zug, linke Reihe, zweiter Knopf von unten"_s, u"e"_s},
+    {"H3_Knopf", u"hohes H, rechts, Druck, linke Reihe, unterster Knopf"_s, u"h"_s},
+    {"Fis3_Knopf", u"hohes Fis, rechts, Zug, linke Reihe, unterster Knopf"_s, u"#"_s},
+    {"C3_Knopf", u"mittleres C, rechts, Druck, rechte Reihe, oberster Knopf"_s, u"c"_s},
+    {"H5_Knopf", u"tiefes H, rechts, Zug, rechte Reihe, oberster Knopf"_s, u"h"_s},
+    {"E2_Knopf", u"mittleres E, rechts, Druck, rechte Reihe, zweiter Knopf von oben"_s, u"e"_s},
+    {"D5_Knopf", u"mittleres D, rechts, Zug, rechte Reihe, zweiter Knopf von oben"_s, u"d"_s},
+    {"G3_Knopf", u"mittleres G, rechts, Druck, rechte Reihe, mittlerer Knopf"_s, u"g"_s},
+    {"F2_Knopf", u"mittleres F, rechts, Zug, rechte Reihe, mittlerer Knopf"_s, u"f"_s},
+    {"C4_Knopf", u"hohes C, rechts, Druck, rechte Reihe, zweiter Knopf von unten"_s, u"c"_s},
+    {"A3_Knopf", u"mittleres A, rechts, Zug, rechte Reihe, zweiter Knopf von unten"_s, u"a"_s},
+    {"E3_Knopf", u"hohes E, rechts, Druck, rechte Reihe, unterster Knopf"_s, u"e"_s},
+    {"H6_Knopf", u"mittleres H, rechts, Zug, rechte Reihe, unterster Knopf"_s, u"h"_s},
+    {"C_KnopfN", u"C, untere Oktave, Spaltenmarker"_s, u"Cc"_s},
+    {"C_KnopfH", u"C, obere Oktave, Spaltenmarker"_s, u"c"_s},
+    {"D_KnopfN", u"D, untere Oktave, Spaltenmarker"_s, u"Cd"_s},
+    {"D_KnopfH", u"D, obere Oktave, Spaltenmarker"_s, u"d"_s},
+    {"E_KnopfN", u"E, untere Oktave, Spaltenmarker"_s, u"e"_s},
+    {"E_KnopfH", u"E, obere Oktave, Spaltenmarker"_s, u"He"_s},
+    {"F_KnopfN", u"F, untere Oktave, Spaltenmarker"_s, u"f"_s},
+    {"F_KnopfH", u"F, obere Oktave, Spaltenmarker"_s, u"Hf"_s},
+    {"Fis_KnopfN", u"Fis, untere Oktave, Spaltenmarker"_s, u"#"_s},
+    {"Fis_KnopfH", u"Fis, obere Oktave, Spaltenmarker"_s, u"H#"_s},
+    {"G_KnopfN", u"G, untere Oktave, Spaltenmarker"_s, u"g"_s},
+    {"G_KnopfH", u"G, obere Oktave, Spaltenmarker"_s, u"Hg"_s},
+    {"A_KnopfN", u"A, untere Oktave, Spaltenmarker"_s, u"a"_s},
+    {"A_KnopfH", u"A, obere Oktave, Spaltenmarker"_s, u"Ha"_s},
+    {"H_KnopfN", u"H, untere Oktave, Spaltenmarker"_s, u"h"_s},
 };
 
 // WCAG's relative luminance and contrast ratio.
@@ -116,7 +120,7 @@ Q_DECLARE_METATYPE(konzertina::TGrundton)
 class ZugangTest : public konzertina::test::Hauptfenster {
     Q_OBJECT
 
-    // What was announced, one line an event: "<object> Name" or "<object> angekreuzt".
+    // What was announced, one line an event: "<object> Name", "<object> angekreuzt" or "<object> gezeigt".
     QStringList gehoert_;
 
     QAccessibleInterface* zugang(const QString& name) const {
@@ -137,6 +141,8 @@ class ZugangTest : public konzertina::test::Hauptfenster {
             } else if (e.type() == QAccessible::StateChanged &&
                        static_cast<const QAccessibleStateChangeEvent&>(e).changedStates().checked) {
                 was = u"angekreuzt"_s;
+            } else if (e.type() == QAccessible::ObjectShow) {
+                was = u"gezeigt"_s;
             } else {
                 was = u"anderes"_s;
             }
@@ -218,12 +224,12 @@ private Q_SLOTS:
             const char* getippt;
         };
         static constexpr Halbton halbtoene[] = {
-            {"C1_Button", "C2Button", "C", "c"},   {"Cis_Panel", "Panel3", "Cis", ""},
-            {"D1_Button1", "Button3", "D", "d"},   {"Dis_Panel", "Panel4", "Dis", ""},
-            {"E1_Button", "Button4", "E", "e"},    {"F1_Button", "Button5", "F", "f"},
-            {"Fis1_Button", "Button6", "F#", "#"}, {"G1_Button", "G2_Button", "G", "g"},
-            {"Panel1", "Panel5", "Gis", ""},       {"A_Button", "Button8", "A", "a"},
-            {"Ais_Panel", "Panel6", "Ais", ""},    {"H1_Button", nullptr, "H", "h"},
+            {"C1_Button", "C2Button", "C", "c"},    {"Cis_Panel", "Panel3", "Cis", ""},
+            {"D1_Button1", "Button3", "D", "d"},    {"Dis_Panel", "Panel4", "Dis", ""},
+            {"E1_Button", "Button4", "E", "e"},     {"F1_Button", "Button5", "F", "f"},
+            {"Fis1_Button", "Button6", "Fis", "#"}, {"G1_Button", "G2_Button", "G", "g"},
+            {"Panel1", "Panel5", "Gis", ""},        {"A_Button", "Button8", "A", "a"},
+            {"Ais_Panel", "Panel6", "Ais", ""},     {"H1_Button", nullptr, "H", "h"},
         };
         for (const bool obere : {false, true}) {
             const QString oktave = obere ? u", obere Oktave"_s : u", untere Oktave"_s;
@@ -236,7 +242,7 @@ private Q_SLOTS:
                 const QString ansage = QString::fromLatin1(h.note) + oktave +
                                        (getippt.isEmpty() ? u", keine Taste"_s : QString());
                 QTest::newRow(name) << QString::fromLatin1(name) << ansage
-                                    << (getippt.isEmpty() ? QAccessible::StaticText : QAccessible::Button)
+                                    << (getippt.isEmpty() ? QAccessible::StaticText : QAccessible::CheckBox)
                                     << getippt;
             }
         }
@@ -270,11 +276,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QStringList>("ansagen"); // the bar, then its labels from the top
         // The root the bar is named after, then the row beside each label (Sept.(-), Quinte, Dur-Terz,
-        // Moll-Terz, Grundton), with ' after a row of the upper octave.
+        // Moll-Terz, Grundton, named as spoken), with ' after a row of the upper octave.
         const auto fall = [](const char* tag, const QString& getippt, const char* grundton,
                              const std::array<QString, 5>& neben) {
-            static constexpr std::array<const char*, 5> labels{"Sept.(-)", "Quinte", "Dur-Terz", "Moll-Terz",
-                                                               "Grundton"};
+            static constexpr std::array<const char*, 5> labels{"kleine Septime", "Quinte", "Durterz",
+                                                               "Mollterz", "Grundton"};
             QStringList ansagen{u"Akkordbalken, Grundton "_s + QString::fromLatin1(grundton)};
             for (std::size_t k = 0; k < labels.size(); ++k) {
                 const QString& zeile = neben[k];
@@ -353,27 +359,32 @@ private Q_SLOTS:
             return g;
         };
         const QStringList dTasten{u"Button3"_s, u"D1_Button1"_s};
+        // The text said, then the notification that says it shown.
+        const QStringList gesagt{u"AnsageMeldung gezeigt"_s, u"AnsageText Name"_s};
+        const auto mitAnsage = [&gesagt](QStringList g) {
+            g += gesagt;
+            g.sort();
+            return g;
+        };
         QTest::newRow("d schaltet ein")
-            << QString() << u"d"_s << angekreuzt(d + dTasten + QStringList{u"D_KnopfH"_s});
+            << QString() << u"d"_s << mitAnsage(angekreuzt(d + dTasten + QStringList{u"D_KnopfH"_s}));
         QTest::newRow("d schaltet aus")
-            << u"d"_s << u"d"_s << angekreuzt(d + dTasten + QStringList{u"D_KnopfH"_s});
+            << u"d"_s << u"d"_s << mitAnsage(angekreuzt(d + dTasten + QStringList{u"D_KnopfH"_s}));
         QTest::newRow("l löscht d und f")
             << u"df"_s << u"l"_s
-            << angekreuzt(d + dTasten +
-                          QStringList{u"D_KnopfH"_s, u"F_KnopfN"_s, u"F1_Knopf"_s, u"F2_Knopf"_s,
-                                      u"F1_Button"_s, u"Button5"_s});
-        QTest::newRow("l ohne Töne meldet nichts") << QString() << u"l"_s << QStringList();
+            << mitAnsage(angekreuzt(d + dTasten +
+                                    QStringList{u"D_KnopfH"_s, u"F_KnopfN"_s, u"F1_Knopf"_s, u"F2_Knopf"_s,
+                                                u"F1_Button"_s, u"Button5"_s}));
+        QTest::newRow("l ohne Töne sagt es nur") << QString() << u"l"_s << mitAnsage({});
         QStringList bewegt{u"Balken Name"_s, u"Label6 Name"_s, u"Label5 Name"_s,
                            u"Label4 Name"_s, u"Label3 Name"_s, u"GrundTonLabel Name"_s};
-        QStringList mitD = bewegt + angekreuzt({u"D_KnopfH"_s, u"D_KnopfN"_s});
-        bewegt.sort();
-        mitD.sort();
-        QTest::newRow("D bewegt den Balken") << QString() << u"D"_s << bewegt;
+        const QStringList mitD = mitAnsage(bewegt + angekreuzt({u"D_KnopfH"_s, u"D_KnopfN"_s}));
+        QTest::newRow("D bewegt den Balken") << QString() << u"D"_s << mitAnsage(bewegt);
         QTest::newRow("D bewegt den Balken und d") << u"d"_s << u"D"_s << mitD;
         QTest::newRow("D, wo er schon steht") << u"D"_s << u"D"_s << QStringList();
     }
     // Exactly what changed is announced: each marker switched, each key whose note went on or off, and the
-    // bar with its labels when it moves.
+    // bar with its labels when it moves; and it is said once, through the hidden notification.
     void meldungen() {
         QFETCH(QString, vorher);
         QFETCH(QString, getippt);
@@ -383,6 +394,107 @@ private Q_SLOTS:
         hoeren();
         tippen(getippt);
         QCOMPARE(this->gehoert(), gehoert);
+    }
+
+    void ansagen_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>(
+            "aktion"); // typed, or "Klick:" / "Leertaste:" a control, or "Ablegen:" a root
+        QTest::addColumn<QString>("ansage");
+        QTest::newRow("d") << QString() << u"d"_s << u"D an, sechs Knöpfe"_s;
+        QTest::newRow("d, d") << u"d"_s << u"d"_s << u"D aus"_s;
+        QTest::newRow("#") << QString() << u"#"_s << u"Fis an, drei Knöpfe"_s;
+        QTest::newRow("f") << QString() << u"f"_s << u"F an, zwei Knöpfe"_s;
+        QTest::newRow("g") << QString() << u"g"_s << u"G an, acht Knöpfe"_s;
+        QTest::newRow("e") << QString() << u"e"_s << u"E an, fünf Knöpfe"_s;
+        QTest::newRow("l") << u"dg"_s << u"l"_s << u"alle Töne aus"_s;
+        QTest::newRow("Löschen geklickt") << u"a"_s << u"Klick:ResetButton"_s << u"alle Töne aus"_s;
+        QTest::newRow("Taste H geklickt") << QString() << u"Klick:H1_Button"_s << u"H an, sechs Knöpfe"_s;
+        QTest::newRow("Leertaste auf der oberen A-Taste")
+            << QString() << u"Leertaste:Button8"_s << u"A an, vier Knöpfe"_s;
+        QTest::newRow("D") << QString() << u"D"_s
+                           << u"Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"_s;
+        QTest::newRow("'") << QString() << u"'"_s
+                           << u"Grundton Fis: Mollterz A, Durterz Ais, Quinte Cis, kleine Septime E"_s;
+        QTest::newRow("C") << QString() << u"C"_s
+                           << u"Grundton C: Mollterz Dis, Durterz E, Quinte G, kleine Septime Ais"_s;
+        QTest::newRow("H") << QString() << u"H"_s
+                           << u"Grundton H: Mollterz D, Durterz Dis, Quinte Fis, kleine Septime A"_s;
+        QTest::newRow("auf Gis abgelegt")
+            << QString() << u"Ablegen:8"_s
+            << u"Grundton Gis: Mollterz H, Durterz C, Quinte Dis, kleine Septime Fis"_s;
+        QTest::newRow("zurück auf C, ein Ton an")
+            << u"Hc"_s << u"C"_s << u"Grundton C: Mollterz Dis, Durterz E, Quinte G, kleine Septime Ais"_s;
+    }
+    // What is said aloud after a switch, a clear and a move of the bar, by key, click and drop; the focus
+    // stays where it was.
+    void ansagen() {
+        QFETCH(QString, vorher);
+        QFETCH(QString, aktion);
+        QFETCH(QString, ansage);
+        tippen(vorher);
+        QWidget* beenden = kind(u"BitBtn1"_s);
+        beenden->setFocus();
+        hoeren();
+        const QString ziel = aktion.section(u':', 1);
+        if (aktion.startsWith(u"Klick:"_s)) {
+            kind<QAbstractButton>(ziel)->click();
+        } else if (aktion.startsWith(u"Leertaste:"_s)) {
+            kind(ziel)->setFocus();
+            QTest::keyClick(kind(ziel), Qt::Key_Space);
+        } else if (aktion.startsWith(u"Ablegen:"_s)) {
+            auto* balken = form->findChild<TBalken*>();
+            Q_EMIT balken->grundtonAbgelegt(static_cast<TGrundton>(ziel.toInt()));
+            Q_EMIT balken->ziehenBeendet();
+        } else {
+            tippen(aktion);
+            QVERIFY(beenden->hasFocus());
+        }
+        auto* ansager = form->findChild<TAnsage*>();
+        QVERIFY(ansager);
+        QCOMPARE(ansager->text(), ansage);
+        QCOMPARE(gehoert_.count(u"AnsageMeldung gezeigt"_s), 1);
+        QVERIFY(!ansager->isVisible());
+    }
+
+    // Orca's default punctuation level drops apostrophes and full stops and reads "#" and brackets as words:
+    // with only the letters left, every marker, key and panel of the column and every label of the bar still
+    // reads differently, and none holds a digit or a sign that would be read out.
+    void namenKlingenVerschieden() {
+        QStringList namen;
+        for (int i = 0; i < anzahlMarker; ++i) {
+            namen << markerAnsage(i);
+        }
+        for (int r = 0; r < anzahlZeilen; ++r) {
+            namen << zeilenAnsage(r);
+        }
+        for (std::size_t l = 0; l < balkenLabels.size(); ++l) {
+            namen << balkenLabelAnsage(l, balkenStartOben);
+        }
+        QHash<QString, QString> gehoert;
+        for (const QString& name : std::as_const(namen)) {
+            QString buchstaben;
+            for (QChar c : name) {
+                QVERIFY2(c.isLetter() || c == u' ' || c == u',' || c == u'.' || c == u':',
+                         qPrintable(name + u": "_s + c));
+                if (c.isLetter() || c == u' ') {
+                    buchstaben += c.toLower();
+                }
+            }
+            buchstaben = buchstaben.simplified();
+            QVERIFY2(!gehoert.contains(buchstaben),
+                     qPrintable(name + u" klingt wie "_s + gehoert.value(buchstaben)));
+            gehoert.insert(buchstaben, name);
+        }
+        QCOMPARE(gehoert.size(), anzahlMarker + anzahlZeilen + qsizetype(balkenLabels.size()));
+    }
+
+    void panels() {
+        QCOMPARE(zugang(u"DruckPanel"_s)->text(QAccessible::Name), u"Druck"_s);
+        QCOMPARE(zugang(u"ZugPanel"_s)->text(QAccessible::Name), u"Zug"_s);
+        // The captions on screen stay.
+        QCOMPARE(kind<QLabel>(u"DruckPanel"_s)->text(), u"> Druck <"_s);
+        QCOMPARE(kind<QLabel>(u"ZugPanel"_s)->text(), u"< Zug >"_s);
     }
 
     // Nobody listens on the offscreen platform unless a test does.
@@ -402,20 +514,7 @@ private Q_SLOTS:
     // it borders. The key that had the focus before is bare again.
     void fokusring() {
         QFETCH(double, zoom);
-        // The narrowest window that zooms this far; at zoom 1 the window's own size.
-        const QRect belegt = hauptfensterBelegt();
-        QSize groesse(belegt.width(), 3 * belegt.height());
-        auto passt = [&belegt](QSize g, double z) {
-            const Ansicht a = ansichtFuer(belegt, g);
-            return a.faktor >= z && a.groesse.width() <= g.width() && a.groesse.height() <= g.height();
-        };
-        groesse *= zoom;
-        while (!passt(groesse, zoom)) {
-            groesse.rwidth() += 1;
-        }
-        form->resize(groesse);
-        QTRY_VERIFY2(form->faktor() >= zoom && form->faktor() < zoom + 0.01,
-                     qPrintable(QString::number(form->faktor())));
+        zoomen(zoom);
         auto* ring = form->findChild<TFokusRing*>();
         QVERIFY(ring);
         // At the first activation the focus is on "&Beenden", and shown.
@@ -470,6 +569,81 @@ private Q_SLOTS:
         QVERIFY2(rand != fokusAussenFarbe && rand != fokusInnenFarbe, qPrintable(rand.name()));
     }
 
+    void fokusringAufJedemGrund_data() {
+        QTest::addColumn<QString>("taste");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>(
+            "breit"); // the sides over the black panel: l(inks), o(ben), r(echts), u(nten)
+        for (const double zoom : {1.0, 2.0}) {
+            const QByteArray z = " Zoom " + QByteArray::number(zoom);
+            // Between the keys of F sharp and E, which touch it.
+            QTest::newRow("F" + z) << u"F1_Button"_s << zoom << QString();
+            // On the black panel; "&Beenden" overlaps its right edge.
+            QTest::newRow("Hilfe" + z) << u"HilfeButton"_s << zoom << u"lou"_s;
+            QTest::newRow("Beenden" + z) << u"BitBtn1"_s << zoom << u"oru"_s;
+        }
+    }
+    // Across the middle of each side of the focused button, from the pixel beyond it inwards: the ground,
+    // a light band, a dark band, the face; the light band at 3:1 or more against the ground and against the
+    // dark band, the dark band against the face. Over the black panel, where the dark band merges with it,
+    // the light band is as wide as the dark one.
+    void fokusringAufJedemGrund() {
+        QFETCH(QString, taste);
+        QFETCH(double, zoom);
+        QFETCH(QString, breit);
+        zoomen(zoom);
+        QWidget* knopf = kind(taste);
+        knopf->setFocus();
+        auto* ring = form->findChild<TFokusRing*>();
+        QTRY_COMPARE(ring->knopf(), knopf);
+        QTRY_COMPARE(ring->geometry(), knopf->geometry());
+        QWidget* inhalt = knopf->parentWidget();
+        const QImage bild = inhalt->grab().toImage();
+        const QRect r = knopf->geometry();
+        const QPoint m = r.center();
+        const struct {
+            QChar seite;
+            QPoint jenseits;
+            QPoint schritt;
+        } seiten[] = {
+            {u'l', {r.left() - 1, m.y()}, {1, 0}},
+            {u'r', {r.right() + 1, m.y()}, {-1, 0}},
+            {u'o', {m.x(), r.top() - 1}, {0, 1}},
+            {u'u', {m.x(), r.bottom() + 1}, {0, -1}},
+        };
+        const int dunkelSoll = kantenBreite(fokusInnenBreite, form->faktor());
+        for (const auto& s : seiten) {
+            QList<std::pair<QColor, int>> laeufe;
+            for (int k = 0; k < 2 + 2 * dunkelSoll + 2; ++k) {
+                const QColor c = bild.pixelColor(s.jenseits + k * s.schritt);
+                if (!laeufe.isEmpty() && laeufe.back().first == c) {
+                    ++laeufe.back().second;
+                } else {
+                    laeufe.append({c, 1});
+                }
+            }
+            const QByteArray wo = taste.toLatin1() + " Seite " + QString(s.seite).toLatin1();
+            QVERIFY2(laeufe.size() >= 4, wo + ": ground, light band, dark band, face");
+            QVERIFY2(laeufe[0].second == 1, wo + ": the light band merges with the ground");
+            const QColor grund = laeufe[0].first;
+            const auto [hell, hellBreite] = laeufe[1];
+            const auto [dunkel, dunkelBreite] = laeufe[2];
+            const QColor flaeche = laeufe[3].first;
+            qInfo("%s: Grund %s | hell %s x %d: %.2f:1 | dunkel %s x %d: %.2f:1 zum hellen, %.2f:1 zur "
+                  "Fläche %s",
+                  wo.constData(), qPrintable(grund.name()), qPrintable(hell.name()), hellBreite,
+                  kontrast(hell, grund), qPrintable(dunkel.name()), dunkelBreite, kontrast(dunkel, hell),
+                  kontrast(dunkel, flaeche), qPrintable(flaeche.name()));
+            QVERIFY2(kontrast(hell, grund) >= 3.0, wo);
+            QVERIFY2(kontrast(dunkel, hell) >= 3.0, wo);
+            QVERIFY2(kontrast(dunkel, flaeche) >= 3.0, wo);
+            QCOMPARE(dunkelBreite, dunkelSoll);
+            if (breit.contains(s.seite)) {
+                QCOMPARE(hellBreite, dunkelSoll);
+            }
+        }
+    }
+
     // The guide's "&zurück" has its own ring; the text box, which has the focus when the guide opens, none.
     void fokusringImHilfefenster() {
         hilfe->nachVorn();
@@ -489,6 +663,22 @@ private Q_SLOTS:
     }
 
 private:
+    // The narrowest window that zooms this far; at zoom 1 the window's own size.
+    void zoomen(double zoom) {
+        const QRect belegt = hauptfensterBelegt();
+        QSize groesse(belegt.width(), 3 * belegt.height());
+        auto passt = [&belegt](QSize g, double z) {
+            const Ansicht a = ansichtFuer(belegt, g);
+            return a.faktor >= z && a.groesse.width() <= g.width() && a.groesse.height() <= g.height();
+        };
+        groesse *= zoom;
+        while (!passt(groesse, zoom)) {
+            groesse.rwidth() += 1;
+        }
+        form->resize(groesse);
+        QTRY_VERIFY2(form->faktor() >= zoom && form->faktor() < zoom + 0.01,
+                     qPrintable(QString::number(form->faktor())));
+    }
     void ResetButtonKlick() { kind<QAbstractButton>(u"ResetButton"_s)->click(); }
 };
 

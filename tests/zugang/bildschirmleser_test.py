@@ -4,7 +4,7 @@
 
 Run under a session bus of its own (dbus-run-session), which starts the accessibility bus on demand. Starts
 Xvfb and the program, reads the tree, types "d", "d" and "D" with xdotool and checks what the tree says after
-each; ends both processes in every case. Usage: bildschirmleser_test.py PROGRAMM [--baum]
+each and the notifications shown; ends both processes in every case. Usage: bildschirmleser_test.py PROGRAMM [--baum]
 (--baum prints the whole tree as it reads).
 """
 
@@ -27,13 +27,13 @@ HILFEFENSTER = "Gebrauchsanleitung"
 
 # The markers of D and the column marker beside the bar at its start (top 183: the high one).
 D_MARKER = {
-    "'D, links, Druck, rechte Reihe, 4. Knopf von oben",
-    "D, links, Druck, rechte Reihe, 1. Knopf von oben",
-    "D', rechts, Druck, linke Reihe, 3. Knopf von oben",
-    "'D, links, Zug, linke Reihe, 3. Knopf von oben",
-    "D, rechts, Zug, rechte Reihe, 2. Knopf von oben",
-    "'D, links, Zug, rechte Reihe, 5. Knopf von oben",
-    "Spaltenmarker D, obere Oktave",
+    "tiefes D, links, Druck, rechte Reihe, zweiter Knopf von unten",
+    "mittleres D, links, Druck, rechte Reihe, oberster Knopf",
+    "hohes D, rechts, Druck, linke Reihe, mittlerer Knopf",
+    "tiefes D, links, Zug, linke Reihe, mittlerer Knopf",
+    "mittleres D, rechts, Zug, rechte Reihe, zweiter Knopf von oben",
+    "tiefes D, links, Zug, rechte Reihe, unterster Knopf",
+    "D, obere Oktave, Spaltenmarker",
 }
 D_TASTEN = {"D, untere Oktave", "D, obere Oktave"}
 
@@ -41,16 +41,20 @@ D_TASTEN = {"D, untere Oktave", "D, obere Oktave"}
 ERWARTET = [
     (pyatspi.ROLE_FRAME, HAUPTFENSTER),
     (pyatspi.ROLE_FRAME, HILFEFENSTER),
-    (pyatspi.ROLE_CHECK_BOX, "'G, links, Druck, linke Reihe, 1. Knopf von oben"),
-    (pyatspi.ROLE_CHECK_BOX, "F#', rechts, Zug, linke Reihe, 5. Knopf von oben"),
-    (pyatspi.ROLE_CHECK_BOX, "Spaltenmarker H, untere Oktave"),
-    (pyatspi.ROLE_CHECK_BOX, "Spaltenmarker C, obere Oktave"),
+    (pyatspi.ROLE_CHECK_BOX, "tiefes G, links, Druck, linke Reihe, oberster Knopf"),
+    (pyatspi.ROLE_CHECK_BOX, "hohes Fis, rechts, Zug, linke Reihe, unterster Knopf"),
+    (pyatspi.ROLE_CHECK_BOX, "H, untere Oktave, Spaltenmarker"),
+    (pyatspi.ROLE_CHECK_BOX, "C, obere Oktave, Spaltenmarker"),
+    (pyatspi.ROLE_CHECK_BOX, "Fis, untere Oktave"),
     (pyatspi.ROLE_LABEL, "Cis, untere Oktave, keine Taste"),
     (pyatspi.ROLE_LABEL, "Ais, obere Oktave, keine Taste"),
     (pyatspi.ROLE_LABEL, "Grundton, neben Dis, untere Oktave"),
-    (pyatspi.ROLE_LABEL, "Sept.(-), neben Cis, obere Oktave"),
+    (pyatspi.ROLE_LABEL, "kleine Septime, neben Cis, obere Oktave"),
+    (pyatspi.ROLE_LABEL, "Druck"),
     (pyatspi.ROLE_PANEL, "Akkordbalken, Grundton Dis"),
 ]
+# Every marker and every note key is a check box.
+ANZAHL_ANKREUZBAR = 55 + 15
 
 
 class Fehlschlag(Exception):
@@ -132,20 +136,30 @@ def baum(app):
 
 
 class Mithoerer:
-    """What a screen reader hears: the changes of checked state and of names the program announces."""
+    """What a screen reader hears: the changes of checked state and of names the program announces, and
+    the notifications it shows, by the text of the label inside."""
 
     def __init__(self):
         self.gehoert = []
         pyatspi.Registry.registerEventListener(
-            self._hoeren, "object:state-changed:checked", "object:property-change:accessible-name"
+            self._hoeren,
+            "object:state-changed:checked",
+            "object:property-change:accessible-name",
+            "object:state-changed:showing",
         )
 
     def _hoeren(self, ereignis):
         try:
             name = ereignis.source.name
+            if ereignis.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                name = " ".join(k.name for k in knoten(ereignis.source) if k.getRole() == pyatspi.ROLE_LABEL)
         except Exception:
             name = None
         self.gehoert.append((ereignis.type, name, ereignis.detail1))
+
+    def gesagt(self, text):
+        """Whether a notification with this text was shown."""
+        return any(t == "object:state-changed:showing" and n == text and d == 1 for t, n, d in self.gehoert)
 
     def angehakt(self, namen, an):
         """Whether a change to `an` was heard for each of these names."""
@@ -191,14 +205,17 @@ def pruefen(programm, drucken):
             if namen[name].getRole() != rolle:
                 raise Fehlschlag("%r is a %s" % (name, namen[name].getRoleName()))
         marker = [k for k in knoten(app) if k.getRole() == pyatspi.ROLE_CHECK_BOX]
-        if len(marker) != 55 or len({k.name for k in marker}) != 55:
-            raise Fehlschlag("%d markers with %d names, not 55" % (len(marker), len({k.name for k in marker})))
+        if len(marker) != ANZAHL_ANKREUZBAR or len({k.name for k in marker}) != ANZAHL_ANKREUZBAR:
+            raise Fehlschlag(
+                "%d check boxes with %d names, not %d"
+                % (len(marker), len({k.name for k in marker}), ANZAHL_ANKREUZBAR)
+            )
         schalter = [namen[n] for n in sorted(D_MARKER | D_TASTEN)]
         ohr = Mithoerer()
         tippen = ["xdotool", "type", "--delay", "50"]
         xumgebung = dict(os.environ, DISPLAY=anzeige)
 
-        for taste, an in (("d", True), ("d", False)):
+        for taste, an, ansage in (("d", True, "D an, sechs Knöpfe"), ("d", False, "D aus")):
             ohr.gehoert.clear()
             subprocess.run(tippen + [taste], env=xumgebung, check=True, timeout=FRIST)
             warten(
@@ -209,7 +226,8 @@ def pruefen(programm, drucken):
                 "%s after %r" % ("checked" if an else "unchecked", taste),
                 lambda: all(angehakt(k) == an for k in schalter),
             )
-            andere = [k.name for k in marker if k.name not in D_MARKER and angehakt(k)]
+            warten("the notification %r" % ansage, lambda: ohr.gesagt(ansage))
+            andere = [k.name for k in marker if k.name not in D_MARKER | D_TASTEN and angehakt(k)]
             if andere:
                 raise Fehlschlag("checked though not D: %s" % andere)
 
@@ -217,6 +235,8 @@ def pruefen(programm, drucken):
         subprocess.run(tippen + ["D"], env=xumgebung, check=True, timeout=FRIST)
         warten("the bar named after D", lambda: balken.name == "Akkordbalken, Grundton D")
         warten("the announcement of the bar's new name", lambda: ohr.umbenannt("Akkordbalken, Grundton D"))
+        akkord = "Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"
+        warten("the notification %r" % akkord, lambda: ohr.gesagt(akkord))
         grundton = warten(
             "the root label beside D",
             lambda: [k for k in knoten(app) if k.name == "Grundton, neben D, untere Oktave"],

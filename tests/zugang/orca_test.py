@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind learner hears: the program under the Orca screen reader, with its default settings, in German.
+
+Run under a session bus of its own (dbus-run-session). Starts, each its own: Xvfb, the accessibility bus,
+openbox, a speech-dispatcher that speaks with espeak-ng into ALSA's null device, Orca with its debug log on,
+and the program. Then types, step by step, and waits for each step until Orca's debug log shows that it
+spoke what the step should make it say; a step that is not heard within FRIST seconds fails with what Orca
+did say. Ends everything it started, by process group, and fails if anything of it outlives the end.
+Usage: orca_test.py PROGRAMM [ORDNER]  (ORDNER keeps Orca's log and the others' output; a temporary
+folder otherwise, removed after a pass).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+FRIST = 30.0  # seconds for one step to be heard; the whole run takes under a minute
+
+HAUPTFENSTER = "Töne auf der Deutschen Konzertina"
+
+# (what is typed, as xdotool key names; what Orca must say after it, in this order). The key echo Orca
+# speaks itself ("d", "Umschalt links", "Nummer") comes first and is not asserted.
+SCHRITTE = [
+    ("d", ["D an, sechs Knöpfe."]),
+    ("d", ["D aus."]),
+    ("shift+d", ["Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C."]),
+    ("numbersign", ["Fis an, drei Knöpfe."]),
+    ("l", ["alle Töne aus."]),
+    ("Tab", ["C, untere Oktave Kontrollkästchen nicht ausgewählt."]),
+    ("space", ["ausgewählt", "C an, sechs Knöpfe."]),
+    ("space", ["nicht ausgewählt", "C aus."]),
+]
+START = [HAUPTFENSTER + " Rahmen.", "Beenden Druckknopf."]
+
+# Orca's debug log: "12:00:00.000000 - SPEECH OUTPUT: 'text'{voice}" with the voice's settings or None.
+SPRACHE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'\s*(?:\{[^{}]*\}|None)?\s*$")
+
+# Orca itself, unchanged but for its debug file, which it writes fully buffered and would lose the tail of:
+# opened line-buffered, the log is complete at every moment.
+ORCA_ZEILENWEISE = """
+import builtins, runpy, sys
+datei = sys.argv[1]
+_open = builtins.open
+def zeilenweise(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == datei and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = zeilenweise
+sys.argv = ["/usr/bin/orca", "--debug-file=" + datei] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+SPEECHD_CONF = """LogLevel 3
+LogDir "{ordner}/speechd"
+DefaultLanguage "de"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DisableAutoSpawn
+Include "clients/*.conf"
+"""
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def warten(was, bedingung, frist=FRIST, gesehen=lambda: ""):
+    """Polls until the condition holds; fails after `frist` seconds, saying what it waited for and what
+    `gesehen` reports it saw."""
+    ende = time.monotonic() + frist
+    while True:
+        ergebnis = bedingung()
+        if ergebnis:
+            return ergebnis
+        if time.monotonic() > ende:
+            raise Fehlschlag("waited %.0f s in vain for %s; saw: %s" % (frist, was, gesehen()))
+        time.sleep(0.05)
+
+
+class Prozesse:
+    """Everything the test starts, each in a process group of its own, ended in reverse order."""
+
+    def __init__(self, ordner, umgebung):
+        self.ordner = ordner
+        self.umgebung = umgebung
+        self.laufend = []
+
+    def starten(self, name, befehl, **kwargs):
+        ausgabe = open(os.path.join(self.ordner, name + ".out"), "w")
+        kwargs.setdefault("stdout", ausgabe)
+        kwargs.setdefault("stderr", subprocess.STDOUT)
+        kwargs.setdefault("env", self.umgebung)
+        prozess = subprocess.Popen(befehl, start_new_session=True, **kwargs)
+        ausgabe.close()
+        self.laufend.append((name, prozess))
+        return prozess
+
+    def beenden(self, prozess):
+        if prozess.poll() is None:
+            try:
+                os.killpg(prozess.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                return
+            try:
+                prozess.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(prozess.pid, signal.SIGKILL)
+                prozess.wait()
+
+    def alle_beenden(self):
+        for _, prozess in reversed(self.laufend):
+            self.beenden(prozess)
+
+
+def xvfb_starten(prozesse):
+    lesen, schreiben = os.pipe()
+    prozesse.starten(
+        "xvfb",
+        ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        pass_fds=[schreiben],
+    )
+    os.close(schreiben)
+    with os.fdopen(lesen) as f:
+        nummer = f.readline().strip()
+    if not nummer:
+        raise Fehlschlag("Xvfb gave no display")
+    return ":" + nummer
+
+
+class Protokoll:
+    """Orca's debug log, read as it grows: what it spoke, in order."""
+
+    def __init__(self, pfad):
+        self.pfad = pfad
+
+    def zeilen(self):
+        try:
+            with open(self.pfad, encoding="utf-8", errors="replace") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def gesprochen(self):
+        return [m.group(1) for m in map(SPRACHE.match, self.zeilen()) if m]
+
+
+def enthaelt_der_reihe_nach(gesprochen, erwartet):
+    """Whether the expected utterances occur in what was spoken, in this order (others between them)."""
+    rest = iter(gesprochen)
+    return all(any(g == e for g in rest) for e in erwartet)
+
+
+def noch_laufend(kennung):
+    """Processes other than this one whose environment carries the run's mark."""
+    eigene = os.getpid()
+    gefunden = []
+    for eintrag in os.listdir("/proc"):
+        if not eintrag.isdigit() or int(eintrag) == eigene:
+            continue
+        try:
+            with open("/proc/%s/environ" % eintrag, "rb") as f:
+                if ("KONZERTINA_ORCA_TEST=" + kennung).encode() in f.read().split(b"\0"):
+                    with open("/proc/%s/comm" % eintrag) as c:
+                        gefunden.append((int(eintrag), c.read().strip()))
+        except OSError:
+            pass
+    return gefunden
+
+
+def pruefen(programm, ordner):
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
+        raise Fehlschlag("another Orca of this user runs; Orca refuses to start a second one")
+    locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "de_DE.utf8" not in locales:
+        raise Fehlschlag("no de_DE.UTF-8 locale, Orca would speak English (tools/setup.sh generates it)")
+
+    kennung = "%d-%d" % (os.getpid(), time.monotonic_ns())
+    umgebung = dict(os.environ)
+    for name in ("WAYLAND_DISPLAY", "LC_ALL", "NO_AT_BRIDGE", "QT_QPA_PLATFORM"):
+        umgebung.pop(name, None)
+    for name in ("xdg", "config", "data", "cache", "prefs", "speechd"):
+        os.makedirs(os.path.join(ordner, name), exist_ok=True)
+    os.chmod(os.path.join(ordner, "xdg"), 0o700)
+    umgebung.update(
+        KONZERTINA_ORCA_TEST=kennung,
+        XDG_RUNTIME_DIR=os.path.join(ordner, "xdg"),
+        XDG_CONFIG_HOME=os.path.join(ordner, "config"),
+        XDG_DATA_HOME=os.path.join(ordner, "data"),
+        XDG_CACHE_HOME=os.path.join(ordner, "cache"),
+        LANG="de_DE.UTF-8",
+        LANGUAGE="de_DE:de",
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    )
+    prozesse = Prozesse(ordner, umgebung)
+    try:
+        umgebung["DISPLAY"] = xvfb_starten(prozesse)
+        prozesse.starten("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        prozesse.starten("openbox", ["openbox", "--sm-disable"])
+
+        sprachkonfig = os.path.join(ordner, "config", "speech-dispatcher")
+        os.makedirs(sprachkonfig, exist_ok=True)
+        for teil in ("clients", "modules"):
+            ziel = os.path.join(sprachkonfig, teil)
+            if not os.path.isdir(ziel):
+                shutil.copytree(os.path.join("/etc/speech-dispatcher", teil), ziel)
+        with open(os.path.join(sprachkonfig, "speechd.conf"), "w") as f:
+            f.write(SPEECHD_CONF.format(ordner=ordner))
+        prozesse.starten("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C", sprachkonfig])
+        steckdose = os.path.join(ordner, "xdg", "speech-dispatcher", "speechd.sock")
+        warten("speech-dispatcher's socket", lambda: os.path.exists(steckdose))
+
+        protokoll = Protokoll(os.path.join(ordner, "orca-debug.out"))
+        orca = prozesse.starten(
+            "orca",
+            ["/usr/bin/python3", "-c", ORCA_ZEILENWEISE, protokoll.pfad, "-u", os.path.join(ordner, "prefs")],
+        )
+        warten(
+            "Orca to say it is on",
+            lambda: orca.poll() is not None or "Bildschirmleser an." in protokoll.gesprochen(),
+            gesehen=lambda: protokoll.gesprochen(),
+        )
+        if orca.poll() is not None:
+            raise Fehlschlag("Orca ended at start with status %d (see %s/orca.out)" % (orca.returncode, ordner))
+
+        def schritt(name, erwartet, vorher):
+            """Waits until what `erwartet` lists was spoken after the first `vorher` utterances."""
+            warten(
+                "%r to be spoken after %s" % (erwartet, name),
+                lambda: enthaelt_der_reihe_nach(protokoll.gesprochen()[vorher:], erwartet),
+                gesehen=lambda: protokoll.gesprochen()[vorher:],
+            )
+            gehoert = protokoll.gesprochen()[vorher:]
+            print("%-10s %s" % (name, " | ".join(gehoert)))
+
+        vorher = len(protokoll.gesprochen())
+        prozesse.starten("konzertina", [programm], env=dict(umgebung, QT_QPA_PLATFORM="xcb"))
+        schritt("start", START, vorher)
+        for taste, erwartet in SCHRITTE:
+            vorher = len(protokoll.gesprochen())
+            subprocess.run(["xdotool", "key", taste], env=umgebung, check=True, timeout=FRIST)
+            schritt(taste, erwartet, vorher)
+
+        # Orca handles SIGTERM in Python, which runs only when its main loop gets an event: a key press.
+        orca.send_signal(signal.SIGTERM)
+        subprocess.run(["xdotool", "key", "shift"], env=umgebung, check=True, timeout=FRIST)
+        warten("Orca to end after SIGTERM", lambda: orca.poll() is not None, frist=10)
+    finally:
+        prozesse.alle_beenden()
+    try:
+        warten("everything the test started to end", lambda: not noch_laufend(kennung), frist=10,
+               gesehen=lambda: noch_laufend(kennung))
+    except Fehlschlag:
+        uebrig = noch_laufend(kennung)
+        for pid, _ in uebrig:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        raise Fehlschlag("still running after the end, now killed: %s" % uebrig)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    eigener = len(sys.argv) > 2
+    ordner = os.path.abspath(sys.argv[2]) if eigener else tempfile.mkdtemp(prefix="konzertina-orca-")
+    os.makedirs(ordner, exist_ok=True)
+    try:
+        pruefen(os.path.abspath(sys.argv[1]), ordner)
+    except Fehlschlag as f:
+        print("FAIL:", f, file=sys.stderr)
+        print("logs:", ordner, file=sys.stderr)
+        return 1
+    if not eigener:
+        shutil.rmtree(ordner, ignore_errors=True)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
