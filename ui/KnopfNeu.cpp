@@ -91,12 +91,14 @@ void TKnopfNeu::kreisZeichnen(QPainter& p) const {
 }
 
 // The text box is filled with the marker's colour, in marker units like the circle, so that at every
-// zoom it covers exactly the box that was chosen to fit inside the circle.
+// zoom it covers exactly the box that was chosen to fit inside the circle. The text is black or white,
+// whichever reads on the colour: white on blue.
 void TKnopfNeu::beschriftungZeichnen(QPainter& p) const {
     const QFontMetrics fm(font());
     const QRect kasten = beschriftungsKasten(fm, TonText);
-    p.fillRect(kasten, alsQColor(Farbe));
-    p.setPen(Qt::black);
+    const QColor farbe = alsQColor(Farbe);
+    p.fillRect(kasten, farbe);
+    p.setPen(schriftFarbeAuf(farbe));
     p.drawText(QPoint(kasten.x(), kasten.y() + fm.ascent()), TonText);
 }
 

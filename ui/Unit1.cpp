@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +52,19 @@ constexpr std::array<std::string_view, 18> tabReihenfolge{
 
 // The panels' bevel: one pixel at zoom 1, growing with the content.
 constexpr int panelKante = 1;
+// The least room at zoom 1 between a caption and the edges of its field, and of a button's face.
+constexpr int beschriftungsRand = 2;
+constexpr int knopfKante = 1;
+
+const QString gruss = u"Viel Freude beim Üben!"_s;
+
+QStringList balkenBeschriftungen() {
+    QStringList texte;
+    for (const BalkenLabel& l : balkenLabels) {
+        texte << alsQString(l.text);
+    }
+    return texte;
+}
 
 // A raised panel with an optional centred caption; panels never take the focus.
 QLabel* panelEinrichten(QLabel* panel, const QString& name, const QColor& farbe) {
@@ -103,6 +117,8 @@ TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
 void TForm1::fensterEinrichten() {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Töne auf der Deutschen Konzertina"_s);
+    setWindowIconText(u"Konzertina"_s);
+    setMinimumSize(kleinsteGroesse(hauptfensterNormal));
 }
 
 // The markers first, so that every other control lies above them; they are kept by their index in
@@ -121,11 +137,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::kontaktLabelAnlegen() {
-    auto* label = new QLabel(u"Viel Freude beim Üben!"_s, inhalt_);
+    auto* label = new QLabel(gruss, inhalt_);
     label->setObjectName(u"Label1"_s);
+    gruss_ = label;
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     faerben(label, QPalette::Window, kontaktFarbe);
+    faerben(label, QPalette::WindowText, schriftFarbeAuf(kontaktFarbe));
     platz(label, eigenerPlatz("Label1"));
 }
 
@@ -182,8 +200,8 @@ void TForm1::befehlsKnoepfeAnlegen() {
         platz(knopf, eigenerPlatz(name));
         return knopf;
     };
-    connect(knopfAnlegen("ResetButton", u"&Löschen"_s), &QPushButton::clicked, this,
-            &TForm1::ResetButtonClick);
+    loeschen_ = knopfAnlegen("ResetButton", u"&Löschen"_s);
+    connect(loeschen_, &QPushButton::clicked, this, &TForm1::ResetButtonClick);
     connect(knopfAnlegen("HilfeButton", u"Hilfe &?"_s), &QPushButton::clicked, this,
             &TForm1::HilfeButtonClick);
     QPushButton* beenden = knopfAnlegen("BitBtn1", u"&Beenden"_s);
@@ -225,7 +243,21 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     const double faktor = ansicht.faktor;
     inhalt_->setAnsicht(ansicht);
     inhalt_->setFont(fensterSchrift(faktor));
-    balken_->setFont(schmaleSchrift(faktor));
+    // The captions in the narrowest fields keep room on both sides; the face narrows or shrinks where
+    // that needs it, there only.
+    const auto rand = [faktor](int einheiten) { return kantenBreite(einheiten, faktor); };
+    balken_->setFont(schriftMitRand(schmaleSchrift(faktor), balkenBeschriftungen(), rand(balkenLabelBreite),
+                                    rand(beschriftungsRand)));
+    loeschen_->setFont(schriftMitRand(fensterSchrift(faktor), {u"Löschen"_s},
+                                      rand(eigenerPlatz("ResetButton").width()),
+                                      rand(beschriftungsRand + knopfKante)));
+    gruss_->setFont(schriftMitRand(fensterSchrift(faktor), {gruss}, rand(eigenerPlatz("Label1").width()),
+                                   rand(beschriftungsRand)));
+    // The greeting stands in the middle of its field by its ink: it has no descenders, and its "!" leaves
+    // more room on the right than its "V" on the left.
+    const QFontMetrics fm(gruss_->font());
+    const int schief = fm.rightBearing(gruss.back()) - fm.leftBearing(gruss.front());
+    gruss_->setContentsMargins(std::max(0, schief), fm.descent(), std::max(0, -schief), 0);
     // The tooltip over a dark marker is the answer the learner looks for: it grows with the content like
     // the markers' labels. Only the main window offers tooltips.
     QToolTip::setFont(fensterSchrift(faktor));

@@ -115,6 +115,8 @@ private:
     // The mnemonics of the window's buttons; what they leave comes to keyPressEvent.
     TKuerzelTasten* kuerzel_;
     QAbstractButton* beenden_ = nullptr;
+    QAbstractButton* loeschen_ = nullptr;
+    QLabel* gruss_ = nullptr;
     bool markerSchriftGewaehlt_ = false;
     QRegion ausstehend_; // what the running operation changed, in the content frame
 };

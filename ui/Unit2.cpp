@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-#include <cmath>
 
 namespace konzertina {
 
@@ -29,22 +28,34 @@ QRect eigenerPlatz(std::string_view name) {
 
 } // namespace
 
+// The margins take the place of the document's own, and show the box's white.
+TAnleitungsFeld::TAnleitungsFeld(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+    document()->setDocumentMargin(0);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void TAnleitungsFeld::raenderSetzen(const QMargins& raender) {
+    setViewportMargins(raender);
+}
+
 TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
     : TZoomFenster(hilfefensterBelegt(), geometrie, parent) {
     zugaenglichkeitEinrichten();
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Gebrauchsanleitung"_s);
+    setWindowIconText(u"Konzertina"_s);
+    setMinimumSize(kleinsteGroesse(hilfefensterNormal));
 
     auto* rahmen = new QWidget;
     rahmen->setObjectName(u"Rahmen"_s);
 
     // First in the tab order, so the text has the focus when the window opens.
-    Memo1 = new QPlainTextEdit(rahmen);
+    const QString anleitung = gebrauchsanleitung();
+    Memo1 = new TAnleitungsFeld(anleitung, rahmen);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    const QString anleitung = gebrauchsanleitung();
-    Memo1->setPlainText(anleitung);
     anleitungsZeilen_ = anleitung.split(u'\n');
     rollleistenFaerben(*Memo1);
 
@@ -63,10 +74,12 @@ TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
 void TForm2::ansichtAnwenden(const Ansicht& ansicht) {
     const QRect memo = ansicht.abbilden(eigenerPlatz("Memo1"));
     Memo1->setGeometry(memo);
-    // What the box leaves for the text: its frame and the document's margin on every side.
-    const int rand =
-        2 * (Memo1->frameWidth() + static_cast<int>(std::ceil(Memo1->document()->documentMargin())));
-    Memo1->setFont(anleitungsSchrift(ansicht.faktor, memo.size() - QSize(rand, rand), anleitungsZeilen_));
+    // What the box leaves for the text inside its frame.
+    const int rahmen = 2 * Memo1->frameWidth();
+    const AnleitungsSatz satz =
+        anleitungSetzen(ansicht.faktor, memo.size() - QSize(rahmen, rahmen), anleitungsZeilen_);
+    Memo1->setFont(satz.schrift);
+    Memo1->raenderSetzen(satz.raender);
     BitBtn1->setGeometry(ansicht.abbilden(eigenerPlatz("BitBtn1")));
     BitBtn1->setFont(fensterSchrift(ansicht.faktor));
     schliessSymbolZoomen(*BitBtn1, ansicht.faktor);

@@ -31,17 +31,18 @@ struct Steuerplatz {
 inline constexpr std::array<Steuerplatz, 7> hauptfensterPlaetze{{
     {"DruckPanel", {245, 120, 114, 40}},
     {"ZugPanel", {245, 376, 114, 40}},
-    {"Panel7", {649, 489, 140, 34}}, // the dark backing behind "Hilfe &?" and "&Beenden"
-    {"Label1", {48, 522, 130, 13}},
+    {"Panel7", {649, 489, 140, 35}}, // the dark backing behind "Hilfe &?" and "&Beenden"
+    {"Label1", {48, 522, 140, 16}},  // the greeting, with room above and below its capitals
     {"ResetButton", {592, 494, 50, 25}},
-    {"HilfeButton", {655, 494, 50, 25}},
-    {"BitBtn1", {704, 494, 81, 25}},
+    // Side by side on the dark backing, five units from its sides.
+    {"HilfeButton", {654, 494, 49, 25}},
+    {"BitBtn1", {703, 494, 81, 25}},
 }};
 
-// The help window's controls: the guide's text box and "&zurück".
+// The help window's controls: the guide's text box and "&zurück", level with the box's bottom edge.
 inline constexpr std::array<Steuerplatz, 2> hilfefensterPlaetze{{
     {"Memo1", {24, 8, 593, 525}},
-    {"BitBtn1", {664, 480, 75, 25}},
+    {"BitBtn1", {664, 508, 75, 25}},
 }};
 
 template <std::size_t N>
@@ -58,6 +59,12 @@ constexpr QRect platzVon(const std::array<Steuerplatz, N>& plaetze, std::string_
 // what it shows.
 inline constexpr QRect hauptfensterNormal{232, 109, 541, 456};
 inline constexpr QRect hilfefensterNormal{203, 152, 544, 375};
+
+// The least size of a window's area, un-maximised: half its designed size, which still shows a picture or
+// most of the guide's width, and scrolls the rest.
+constexpr QSize kleinsteGroesse(const QRect& normal) {
+    return {normal.width() / 2, normal.height() / 2};
+}
 
 // What the main window's layout occupies: the pictures, the column with its markers, the bar wherever it
 // may stand, and the window's own controls.

@@ -27,6 +27,13 @@ inline QColor alsQColor(TFarbe f) {
     return {rotVon(f), gruenVon(f), blauVon(f)};
 }
 
+// How far apart two colours stand for the eye: the ratio of their relative luminances, each plus 0.05,
+// the larger over the smaller; 1 for equal colours, 21 for black on white. Text wants 4.5 against its ground.
+double kontrast(const QColor& a, const QColor& b);
+
+// Black or white, whichever stands further from the ground: the text colour on a coloured field.
+QColor schriftFarbeAuf(const QColor& grund);
+
 // One role of a widget's palette, the rest left as it is.
 void faerben(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe);
 

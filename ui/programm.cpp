@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 
@@ -19,13 +18,6 @@ namespace konzertina {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The windows carry the 32 x 32 picture only. The larger renderings belong to the desktop entry, whose
-// icon desktops show in docks and window switchers; in the window icon every size would be decoded at
-// start-up and sent to the X server once for each window, which costs more than a tenth of the start.
-QIcon programmSymbol() {
-    return QIcon(QPixmap::fromImage(fensterSymbol()));
-}
 
 // Where no window manager runs, nothing would maximise the windows, so they take the work area
 // themselves; it is known as soon as the application object is, so the windows are built for it, and the
@@ -53,8 +45,8 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
 // shown (X11), it paints only once the main window's first frame is on the screen: the window the user
 // looks at comes first. Where a window is stacked on top and activated with its first frame (Wayland), the
 // main window holds its painting back until the help window's frame is out instead, and so comes out in
-// front and active. The window icon follows the first frame too: it shows only in the decoration and the
-// switchers.
+// front and active. The window icon follows the main window's first frame: it shows only in the decoration
+// and the switchers, and reading its larger sizes costs more than a tenth of the start.
 void TProgramm::starten() {
     const bool hilfeZuerst = stapeltDerCompositor();
     TZoomFenster& zuerst = hilfeZuerst ? static_cast<TZoomFenster&>(Form2) : Form1;
@@ -66,9 +58,12 @@ void TProgramm::starten() {
     Form1.activateWindow();
     nachErstemBild_ = std::make_unique<TNachErstemBild>(zuerst, [this, &danach] {
         danach.setUpdatesEnabled(true);
-        const QIcon symbol = programmSymbol();
-        Form1.setWindowIcon(symbol);
-        Form2.setWindowIcon(symbol);
+        // Where the main window paints second, the icon waits for its frame too.
+        symbolNachErstemBild_ = std::make_unique<TNachErstemBild>(Form1, [this] {
+            const QIcon symbol = programmSymbol();
+            Form1.setWindowIcon(symbol);
+            Form2.setWindowIcon(symbol);
+        });
     });
 }
 

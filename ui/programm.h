@@ -32,6 +32,7 @@ private:
     TForm1 Form1{arbeitsflaeche_};
     TForm2 Form2{arbeitsflaeche_};
     std::unique_ptr<TNachErstemBild> nachErstemBild_;
+    std::unique_ptr<TNachErstemBild> symbolNachErstemBild_;
 };
 
 // One style and one font face everywhere, so that the fixed layout looks and fits the same on every

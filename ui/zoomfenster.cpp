@@ -3,26 +3,59 @@
 #include "zoomfenster.h"
 
 #include "farben.h"
+#include "fenstergrund.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace konzertina {
 
 namespace {
 
+// 4:1 apart, where a slider wants 3:1 against its track.
 const QColor rollSpur(0xE6, 0xE6, 0xE6);
-const QColor rollSchieber(0x8C, 0x8C, 0x8C);
+const QColor rollSchieber(0x70, 0x70, 0x70);
+
+// The application's style with the track and the slider of a scroll bar in their own colours. Fusion
+// draws both from the palette's button colour, a light and a slightly darker shade of one grey, so that no
+// palette sets them apart; the arrows stay the style's own.
+class TRollStil final : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(element, option, painter, widget);
+        if (element != CC_ScrollBar) {
+            return;
+        }
+        painter->save();
+        painter->fillRect(subControlRect(element, option, SC_ScrollBarGroove, widget), rollSpur);
+        const QRect schieber = subControlRect(element, option, SC_ScrollBarSlider, widget);
+        painter->fillRect(schieber, rollSchieber);
+        painter->setPen(rollSchieber.darker(130));
+        painter->drawRect(schieber.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+QStyle* rollStil() {
+    static QPointer<TRollStil> stil;
+    if (!stil) {
+        stil = new TRollStil;
+        stil->setParent(qApp);
+    }
+    return stil;
+}
 
 } // namespace
 
 void rollleistenFaerben(QAbstractScrollArea& flaeche) {
     for (QScrollBar* leiste : {flaeche.horizontalScrollBar(), flaeche.verticalScrollBar()}) {
-        QPalette palette = leiste->palette();
-        palette.setColor(QPalette::Window, rollSpur);
-        palette.setColor(QPalette::Base, rollSpur);
-        palette.setColor(QPalette::Button, rollSchieber);
-        leiste->setPalette(palette);
+        leiste->setStyle(rollStil());
     }
 }
 
@@ -60,9 +93,13 @@ void TZoomFenster::normalGrenzenNehmen() {
 // hidden while maximised still has the whole work area; shown again like that, it could never be
 // un-maximised. So it goes back to its normal bounds before it is mapped, as when it first opened, and the
 // window manager maximises it again.
+// The window shows its maroon from the moment it is mapped, before its first frame.
 void TZoomFenster::setVisible(bool sichtbar) {
     if (sichtbar && isHidden() && windowState().testFlag(Qt::WindowMaximized)) {
         normalGrenzenNehmen();
+    }
+    if (sichtbar && isWindow()) {
+        fenstergrundSetzen(*this, kastanienbraun);
     }
     QScrollArea::setVisible(sichtbar);
 }

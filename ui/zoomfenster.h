@@ -15,7 +15,8 @@ class QAbstractScrollArea;
 
 namespace konzertina {
 
-// Scroll bars whose slider stands out clearly from its track, whatever the window's colours.
+// Scroll bars whose slider stands out clearly from its track, whatever the window's colours: a style of
+// their own, as the palette cannot set them apart.
 void rollleistenFaerben(QAbstractScrollArea& flaeche);
 
 class TZoomFenster : public QScrollArea {

@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(, HilfeNachVorn,
 // Larger screens, with and without Qt's high-DPI scaling: what the content occupies fills the screen at the
 // largest zoom that keeps its shape and leaves a margin of about a hundredth of the window on every side,
 // stands in the middle, and a note, a chord, a drag and a click work as at any size. The content occupies
-// the frame from the pictures' corner at 48, 16 to the backing of "&Beenden" and the greeting at 788, 534.
-constexpr QRectF belegt(48, 16, 741, 519);
+// the frame from the pictures' corner at 48, 16 to the backing of "&Beenden" and the greeting at 788, 537.
+constexpr QRectF belegt(48, 16, 741, 522);
 
 class AndererSchirm : public Desktop, public ::testing::WithParamInterface<Schirm> {
 protected:

@@ -48,11 +48,15 @@ std::string beschreibung(const std::vector<XFenster>& liste, XFensterId fokus) {
 
 } // namespace
 
-Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm)
+Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm,
+                 const Beobachtung& beobachtung)
     : ordner_(ordner) {
-    x_ = std::make_unique<XServer>(schirm.groesse, ordner.pfad() / "xvfb.log");
+    x_ = std::make_unique<XServer>(schirm.groesse, ordner.pfad() / "xvfb.log", beobachtung.bildspeicher);
     if (schirm.fensterManager) {
         x_->fensterManagerStarten(ordner.pfad());
+    }
+    if (beobachtung.wurzelFarbe) {
+        x_->wurzelFaerben(*beobachtung.wurzelFarbe);
     }
     // Qt's accessibility bridge talks to the session bus; without one of its own, the program would launch
     // one that outlives the test.

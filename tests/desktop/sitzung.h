@@ -37,6 +37,15 @@ struct Schirm {
     bool fensterManager = false;
 };
 
+// For tests that watch the screen frame by frame.
+struct Beobachtung {
+    // Where given, the screen's memory as a file in this folder, which a test reads frame by frame as the
+    // server draws (see Xvfb).
+    std::filesystem::path bildspeicher;
+    // Where given, the desktop behind all windows in this colour (0xRRGGBB) before the program starts.
+    std::optional<unsigned long> wurzelFarbe;
+};
+
 // Returns what is wrong, or nothing when all is as expected.
 using Pruefung = std::function<std::string()>;
 using SchirmPruefung = std::function<std::string(const QImage&)>;
@@ -44,7 +53,8 @@ using SchirmPruefung = std::function<std::string(const QImage&)>;
 class Sitzung final {
 public:
     // Starts an X server, a session bus and the program on them. Call `bereit` before driving it.
-    Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm = {});
+    Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ordner, const Schirm& schirm = {},
+            const Beobachtung& beobachtung = {});
     ~Sitzung();
 
     // Waits until both windows are open, the main window has the keyboard and the screen shows the

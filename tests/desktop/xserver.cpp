@@ -107,8 +107,9 @@ Window klientIn(Display* d, Window w, Atom wmState, int tiefe) {
 
 } // namespace
 
-XServer::XServer(QSize bildschirm, const std::filesystem::path& protokoll)
-    : xvfb_(bildschirm.width(), bildschirm.height(), protokoll) {
+XServer::XServer(QSize bildschirm, const std::filesystem::path& protokoll,
+                 const std::filesystem::path& bildspeicher)
+    : xvfb_(bildschirm.width(), bildschirm.height(), protokoll, bildspeicher) {
     XSetErrorHandler(fehlerUebergehen);
     verbindung_ = XOpenDisplay(anzeige().c_str());
     if (!verbindung_) {
@@ -186,6 +187,14 @@ std::vector<XFenster> XServer::fenster() const {
         XFree(kinder);
     }
     return liste;
+}
+
+void XServer::wurzelFaerben(unsigned long farbe) const {
+    Display* d = verbindung_;
+    // On the server's 24-bit true-colour screen a pixel is its colour.
+    XSetWindowBackground(d, DefaultRootWindow(d), farbe);
+    XClearWindow(d, DefaultRootWindow(d));
+    XSync(d, False);
 }
 
 XFensterId XServer::fokus() const {
@@ -270,6 +279,19 @@ QRect XServer::innen(XFensterId fenster) const {
         return {};
     }
     return {x, y, a.width, a.height};
+}
+
+std::optional<QRect> XServer::sichtbarInnen(XFensterId fenster) const {
+    Display* d = verbindung_;
+    XWindowAttributes a{};
+    Window kind = 0;
+    int x = 0;
+    int y = 0;
+    if (!XGetWindowAttributes(d, fenster, &a) || a.map_state != IsViewable ||
+        !XTranslateCoordinates(d, fenster, DefaultRootWindow(d), 0, 0, &x, &y, &kind)) {
+        return std::nullopt;
+    }
+    return QRect(x, y, a.width, a.height);
 }
 
 XFensterId XServer::fremdesFensterDarueber(QRect bereich, const std::string& titel) const {

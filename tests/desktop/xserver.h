@@ -13,6 +13,7 @@
 #include <QRect>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ struct XFenster {
 
 class XServer final {
 public:
-    // Starts the server with one screen of this size at 24 bits; its messages go to `protokoll`.
-    XServer(QSize bildschirm, const std::filesystem::path& protokoll);
+    // Starts the server with one screen of this size at 24 bits; its messages go to `protokoll`. With
+    // `bildspeicher`, the screen's memory is a file in that folder (see Xvfb).
+    XServer(QSize bildschirm, const std::filesystem::path& protokoll,
+            const std::filesystem::path& bildspeicher = {});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -48,6 +51,9 @@ public:
     // minimising and maximising as on a desktop. It runs until the server ends. Its configuration is the
     // system's, its log and cache go to `ordner`.
     void fensterManagerStarten(const std::filesystem::path& ordner);
+
+    // Paints the root window, the desktop behind all windows, in one colour (0xRRGGBB).
+    void wurzelFaerben(unsigned long farbe) const;
 
     // The top-level windows, from the bottom of the stack to the top.
     std::vector<XFenster> fenster() const;
@@ -65,6 +71,9 @@ public:
     void maximierungAufheben(XFensterId fenster) const;
     // The window's own area on the screen, inside the window manager's frame.
     QRect innen(XFensterId fenster) const;
+    // The same where the window is mapped and viewable, nothing otherwise: two round trips, for tests
+    // that look at every frame.
+    std::optional<QRect> sichtbarInnen(XFensterId fenster) const;
 
     // Opens a window of another program over the given area of the screen: a plain undecorated rectangle
     // under this title, asking the window manager to keep it above all others and taking no keyboard focus.

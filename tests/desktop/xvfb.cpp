@@ -13,13 +13,18 @@ constexpr Dauer startFrist{30000};
 
 } // namespace
 
-Xvfb::Xvfb(int breite, int hoehe, const std::filesystem::path& protokoll) {
+Xvfb::Xvfb(int breite, int hoehe, const std::filesystem::path& protokoll,
+           const std::filesystem::path& bildspeicher) {
     const std::string groesse = std::to_string(breite) + "x" + std::to_string(hoehe) + "x24";
     Gemeldet server = startenBisGemeldet(
         [&](int deskriptor) {
-            return std::vector<std::string>{"Xvfb",      "-displayfd", std::to_string(deskriptor),
-                                            "-screen",   "0",          groesse,
-                                            "-nolisten", "tcp"};
+            std::vector<std::string> argumente{"Xvfb",      "-displayfd", std::to_string(deskriptor),
+                                               "-screen",   "0",          groesse,
+                                               "-nolisten", "tcp"};
+            if (!bildspeicher.empty()) {
+                argumente.insert(argumente.end(), {"-fbdir", bildspeicher.string()});
+            }
+            return argumente;
         },
         protokoll, startFrist);
     prozess_ = std::move(server.prozess);

@@ -18,8 +18,10 @@ namespace konzertina::desktop {
 class Xvfb final {
 public:
     // One screen of this size at 24 bits. The server's messages go to `protokoll`; when it does not start,
-    // the exception carries them.
-    Xvfb(int breite, int hoehe, const std::filesystem::path& protokoll);
+    // the exception carries them. With `bildspeicher`, the screen's memory is a file in that folder,
+    // "Xvfb_screen0" in XWD format, which others can read while the server draws into it.
+    Xvfb(int breite, int hoehe, const std::filesystem::path& protokoll,
+         const std::filesystem::path& bildspeicher = {});
 
     // ":N", for DISPLAY.
     const std::string& anzeige() const { return anzeige_; }

@@ -21,7 +21,7 @@ private Q_SLOTS:
     // What the main window's content occupies: from the pictures' left edge to the backing behind
     // "Hilfe &?" and "&Beenden", from the pictures' top to the greeting label's bottom.
     void belegterBereich() {
-        QCOMPARE(konzertina::hauptfensterBelegt(), QRect(QPoint(48, 16), QPoint(788, 534)));
+        QCOMPARE(konzertina::hauptfensterBelegt(), QRect(QPoint(48, 16), QPoint(788, 537)));
     }
 
     void grundtonZiel_data() {

@@ -327,12 +327,12 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         return {};
     }
 
-    // Window sizes in logical pixels; the content occupies 741 x 519 of the frame at zoom 1.
+    // Window sizes in logical pixels; the content occupies 741 x 522 of the frame at zoom 1.
     static void groessen() {
         QTest::addColumn<QSize>("groesse");
         QTest::newRow("700 x 500, zu klein") << QSize(700, 500);
         QTest::newRow("800 x 520, zu niedrig") << QSize(800, 520);
-        QTest::newRow("790 x 536") << QSize(790, 536);
+        QTest::newRow("790 x 539") << QSize(790, 539);
         QTest::newRow("1024 x 768") << QSize(1024, 768);
         QTest::newRow("1280 x 1024") << QSize(1280, 1024);
         QTest::newRow("1366 x 768") << QSize(1366, 768);
