@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace konzertina {
@@ -52,35 +56,99 @@ std::optional<std::string> x11Anzeige(const std::vector<std::string>& argumente,
     return gesetzt(umgebung, "DISPLAY");
 }
 
+// What the look at a Wayland compositor found.
+enum class Compositor {
+    Fehlt,
+    Da,          // reachable; it offers no server-side decorations, or did not say in time
+    Dekorierend, // offers zxdg_decoration_manager_v1: it draws the windows' title bars itself
+};
+
+// The globals the compositor announces, read until it has answered a sync; false where it does not
+// answer within waylandAntwortMs.
+bool bietetDekorationAn(int sockel) {
+    wl_display* anzeige = wl_display_connect_to_fd(sockel);
+    if (!anzeige) {
+        close(sockel);
+        return false;
+    }
+    struct Stand {
+        bool dekoration = false;
+        bool fertig = false;
+    } stand;
+    static constexpr wl_registry_listener registryHoerer{
+        [](void* daten, wl_registry* /*registry*/, uint32_t /*name*/, const char* schnittstelle,
+           uint32_t /*version*/) {
+            if (std::strcmp(schnittstelle, "zxdg_decoration_manager_v1") == 0) {
+                static_cast<Stand*>(daten)->dekoration = true;
+            }
+        },
+        [](void* /*daten*/, wl_registry* /*registry*/, uint32_t /*name*/) {},
+    };
+    static constexpr wl_callback_listener syncHoerer{
+        [](void* daten, wl_callback* /*callback*/, uint32_t /*wert*/) {
+            static_cast<Stand*>(daten)->fertig = true;
+        },
+    };
+    wl_registry* registry = wl_display_get_registry(anzeige);
+    wl_registry_add_listener(registry, &registryHoerer, &stand);
+    wl_callback* sync = wl_display_sync(anzeige);
+    wl_callback_add_listener(sync, &syncHoerer, &stand);
+    // wl_display_roundtrip would wait for ever on a compositor that has stopped answering.
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(waylandAntwortMs);
+    bool gestoert = false;
+    while (!stand.fertig && !gestoert) {
+        while (wl_display_prepare_read(anzeige) != 0) {
+            wl_display_dispatch_pending(anzeige);
+        }
+        wl_display_flush(anzeige);
+        const auto rest =
+            std::chrono::duration_cast<std::chrono::milliseconds>(bis - std::chrono::steady_clock::now());
+        pollfd p{wl_display_get_fd(anzeige), POLLIN, 0};
+        const int bereit = rest.count() > 0 ? poll(&p, 1, static_cast<int>(rest.count())) : 0;
+        if (bereit > 0) {
+            gestoert = wl_display_read_events(anzeige) != 0 || wl_display_dispatch_pending(anzeige) < 0;
+        } else {
+            wl_display_cancel_read(anzeige);
+            gestoert = bereit == 0 || errno != EINTR;
+        }
+    }
+    wl_callback_destroy(sync);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(anzeige);
+    return stand.fertig && stand.dekoration;
+}
+
 // The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY, "wayland-0" where that
 // is not set, inside XDG_RUNTIME_DIR unless it is a path of its own. A socket handed down in
-// WAYLAND_SOCKET is taken as given.
-bool waylandErreichbar(const Umgebung& umgebung) {
+// WAYLAND_SOCKET is taken as given, and left unread for Qt.
+Compositor waylandCompositor(const Umgebung& umgebung) {
     if (gesetzt(umgebung, "WAYLAND_SOCKET")) {
-        return true;
+        return Compositor::Da;
     }
     const std::string name = gesetzt(umgebung, "WAYLAND_DISPLAY").value_or("wayland-0");
     std::string pfad = name;
     if (name.front() != '/') {
         const auto ordner = gesetzt(umgebung, "XDG_RUNTIME_DIR");
         if (!ordner) {
-            return false;
+            return Compositor::Fehlt;
         }
         pfad = *ordner + '/' + name;
     }
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
     if (pfad.size() >= sizeof adresse.sun_path) {
-        return false;
+        return Compositor::Fehlt;
     }
     std::memcpy(adresse.sun_path, pfad.c_str(), pfad.size() + 1);
     const int sockel = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sockel < 0) {
-        return false;
+        return Compositor::Fehlt;
     }
-    const bool erreichbar = connect(sockel, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
-    close(sockel);
-    return erreichbar;
+    if (connect(sockel, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
+        close(sockel);
+        return Compositor::Fehlt;
+    }
+    return bietetDekorationAn(sockel) ? Compositor::Dekorierend : Compositor::Da;
 }
 
 std::string wertOderFehlt(const std::optional<std::string>& wert) {
@@ -158,7 +226,13 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
             }
             x11Versucht = true;
         } else if (istWayland(plattform)) {
-            if (waylandErreichbar(umgebung)) {
+            const Compositor compositor = waylandCompositor(umgebung);
+            if (compositor == Compositor::Dekorierend && plattform == wayland &&
+                !gesetzt(umgebung, "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
+                !gesetzt(umgebung, "QT_WAYLAND_DISABLE_WINDOWDECORATION")) {
+                qtUmgebung_.emplace_back("QT_WAYLAND_DISABLE_WINDOWDECORATION=1");
+            }
+            if (compositor != Compositor::Fehlt) {
                 return;
             }
             waylandVersucht = true;
@@ -179,5 +253,12 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
 }
 
 TAnzeigeSuche::~TAnzeigeSuche() = default;
+
+void TAnzeigeSuche::qtUmgebungSetzen() const {
+    for (const std::string& eintrag : qtUmgebung_) {
+        const auto gleich = eintrag.find('=');
+        setenv(eintrag.substr(0, gleich).c_str(), eintrag.substr(gleich + 1).c_str(), 1);
+    }
+}
 
 } // namespace konzertina
