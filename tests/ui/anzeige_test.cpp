@@ -236,8 +236,9 @@ private Q_SLOTS:
             << Variablen{{"QT_QPA_PLATFORM", "wayland-egl"}} << Art::MitDekoration << false;
         QTest::newRow("Wayland-Sitzung ohne X11")
             << Variablen{{"XDG_SESSION_TYPE", "wayland"}} << Art::MitDekoration << true;
-        QTest::newRow("X11 gewählt") << Variablen{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"DISPLAY", keinX}}
-                                     << Art::MitDekoration << true;
+        QTest::newRow("X11 gewählt, ohne Server")
+            << Variablen{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"DISPLAY", keinX}} << Art::MitDekoration
+            << true;
     }
     void dekoration() {
         QFETCH(Variablen, umgebung);
