@@ -294,10 +294,10 @@ struct Start {
     bool glErwartet;
 };
 
-class Fenster : public SwaySitzung, public ::testing::WithParamInterface<Start> {};
+class SwayFenster : public SwaySitzung, public ::testing::WithParamInterface<Start> {};
 
 // The windows as the compositor sees them, and what the program has loaded once both are on the screen.
-TEST_P(Fenster, VomCompositorDekoriertOhneGl) {
+TEST_P(SwayFenster, VomCompositorDekoriertOhneGl) {
     starten(GetParam().umgebung);
     if (HasFatalFailure()) {
         return;
@@ -330,17 +330,17 @@ TEST_P(Fenster, VomCompositorDekoriertOhneGl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , Fenster,
+    , SwayFenster,
     ::testing::Values(Start{"VonSelbst", {}, false},
                       // The user's own choice wins; the compositor still decorates.
                       Start{"EigeneIntegration", {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"}, true}),
     [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
-class EchteEingabe : public SwaySitzung {};
+class SwayEingabe : public SwaySitzung {};
 
 // Keys typed on the virtual keyboard reach the main window, which has the focus from its start: "d" lights
 // D, "D" moves the bar and the lit column marker follows.
-TEST_F(EchteEingabe, Tasten) {
+TEST_F(SwayEingabe, Tasten) {
     starten();
     if (HasFatalFailure()) {
         return;
@@ -354,7 +354,7 @@ TEST_F(EchteEingabe, Tasten) {
 // Drags of the root label one after the other, with D lit, each ending as on X11. A key typed after each
 // drag and seen on the screen proves the drag is over, also where nothing may change: a drag that still
 // ran would swallow it.
-TEST_F(EchteEingabe, GrundtonGezogen) {
+TEST_F(SwayEingabe, GrundtonGezogen) {
     starten();
     if (HasFatalFailure()) {
         return;
