@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -13,7 +14,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace konzertina {
@@ -64,58 +64,74 @@ enum class Compositor {
 };
 
 // The globals the compositor announces, read until it has answered a sync; false where it does not
-// answer within waylandAntwortMs.
+// answer within waylandAntwortMs. Spoken on the wire directly, a few words in the machine's byte order:
+// the client library would be loaded on X11 too, and Qt's Wayland platform loads it anyway.
 bool bietetDekorationAn(int sockel) {
-    wl_display* anzeige = wl_display_connect_to_fd(sockel);
-    if (!anzeige) {
-        close(sockel);
+    constexpr std::uint32_t anzeige = 1; // wl_display, there from the start
+    constexpr std::uint32_t registry = 2;
+    constexpr std::uint32_t sync = 3;
+    constexpr std::uint32_t syncAnfrage = 0;
+    constexpr std::uint32_t registryAnfrage = 1;
+    constexpr std::uint32_t kopf = 8; // object, then size << 16 | opcode
+    constexpr std::uint32_t mitId = kopf + 4;
+    const std::uint32_t anfragen[] = {anzeige, mitId << 16 | registryAnfrage, registry,
+                                      anzeige, mitId << 16 | syncAnfrage,     sync};
+    if (send(sockel, anfragen, sizeof anfragen, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof anfragen)) {
         return false;
     }
-    struct Stand {
-        bool dekoration = false;
-        bool fertig = false;
-    } stand;
-    static constexpr wl_registry_listener registryHoerer{
-        [](void* daten, wl_registry* /*registry*/, uint32_t /*name*/, const char* schnittstelle,
-           uint32_t /*version*/) {
-            if (std::strcmp(schnittstelle, "zxdg_decoration_manager_v1") == 0) {
-                static_cast<Stand*>(daten)->dekoration = true;
-            }
-        },
-        [](void* /*daten*/, wl_registry* /*registry*/, uint32_t /*name*/) {},
+    const auto wort = [](const std::string& daten, std::size_t stelle) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, daten.data() + stelle, sizeof w);
+        return w;
     };
-    static constexpr wl_callback_listener syncHoerer{
-        [](void* daten, wl_callback* /*callback*/, uint32_t /*wert*/) {
-            static_cast<Stand*>(daten)->fertig = true;
-        },
-    };
-    wl_registry* registry = wl_display_get_registry(anzeige);
-    wl_registry_add_listener(registry, &registryHoerer, &stand);
-    wl_callback* sync = wl_display_sync(anzeige);
-    wl_callback_add_listener(sync, &syncHoerer, &stand);
-    // wl_display_roundtrip would wait for ever on a compositor that has stopped answering.
+    constexpr std::string_view gesucht = "zxdg_decoration_manager_v1";
+    bool dekoration = false;
+    std::string puffer;
     const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(waylandAntwortMs);
-    bool gestoert = false;
-    while (!stand.fertig && !gestoert) {
-        while (wl_display_prepare_read(anzeige) != 0) {
-            wl_display_dispatch_pending(anzeige);
+    for (;;) {
+        while (puffer.size() >= kopf) {
+            const std::uint32_t objekt = wort(puffer, 0);
+            const std::uint32_t groesse = wort(puffer, 4) >> 16;
+            const std::uint32_t ereignis = wort(puffer, 4) & 0xffff;
+            if (groesse < kopf) {
+                return false;
+            }
+            if (puffer.size() < groesse) {
+                break;
+            }
+            if (objekt == sync) {
+                return dekoration; // done: every global has been announced
+            }
+            if (objekt == anzeige && ereignis == 0) {
+                return false; // an error
+            }
+            // wl_registry.global: name, the interface's name as length and text with its end, version.
+            if (objekt == registry && ereignis == 0 && groesse >= kopf + 8) {
+                const std::uint32_t laenge = wort(puffer, kopf + 4);
+                if (laenge > 0 && laenge <= groesse - kopf - 8) {
+                    dekoration =
+                        dekoration || std::string_view(puffer).substr(kopf + 8, laenge - 1) == gesucht;
+                }
+            }
+            puffer.erase(0, groesse);
         }
-        wl_display_flush(anzeige);
         const auto rest =
             std::chrono::duration_cast<std::chrono::milliseconds>(bis - std::chrono::steady_clock::now());
-        pollfd p{wl_display_get_fd(anzeige), POLLIN, 0};
-        const int bereit = rest.count() > 0 ? poll(&p, 1, static_cast<int>(rest.count())) : 0;
-        if (bereit > 0) {
-            gestoert = wl_display_read_events(anzeige) != 0 || wl_display_dispatch_pending(anzeige) < 0;
-        } else {
-            wl_display_cancel_read(anzeige);
-            gestoert = bereit == 0 || errno != EINTR;
+        if (rest.count() <= 0) {
+            return false;
         }
+        pollfd p{sockel, POLLIN, 0};
+        const int bereit = poll(&p, 1, static_cast<int>(rest.count()));
+        if (bereit < 0 && errno == EINTR) {
+            continue;
+        }
+        char block[4096];
+        const ssize_t n = bereit > 0 ? recv(sockel, block, sizeof block, 0) : -1;
+        if (n <= 0) {
+            return false;
+        }
+        puffer.append(block, static_cast<std::size_t>(n));
     }
-    wl_callback_destroy(sync);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(anzeige);
-    return stand.fertig && stand.dekoration;
 }
 
 // The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY, "wayland-0" where that
@@ -148,7 +164,9 @@ Compositor waylandCompositor(const Umgebung& umgebung) {
         close(sockel);
         return Compositor::Fehlt;
     }
-    return bietetDekorationAn(sockel) ? Compositor::Dekorierend : Compositor::Da;
+    const bool dekorierend = bietetDekorationAn(sockel);
+    close(sockel);
+    return dekorierend ? Compositor::Dekorierend : Compositor::Da;
 }
 
 std::string wertOderFehlt(const std::optional<std::string>& wert) {
