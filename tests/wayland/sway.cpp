@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <pwd.h>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -104,6 +105,7 @@ Sway::Sway(const std::filesystem::path& ordner, int breite, int hoehe)
                        ordner_ / "sway.log"});
 
     const auto bis = std::chrono::steady_clock::now() + startFrist;
+    const std::regex aktiv(R"("active":\s*true)");
     std::string zuletzt;
     for (;;) {
         if (prozess_->warten(nachsehen)) {
@@ -115,7 +117,7 @@ Sway::Sway(const std::filesystem::path& ordner, int breite, int hoehe)
             const desktop::Ergebnis e = desktop::ausfuehren(
                 {{"swaymsg", "-t", "get_outputs"}, {"SWAYSOCK=" + steuerung_.string()}, {}}, werkzeugFrist);
             zuletzt = e.ausgabe;
-            if (e.ende && e.ende->erfolgreich() && e.ausgabe.find("\"active\": true") != std::string::npos) {
+            if (e.ende && e.ende->erfolgreich() && std::regex_search(e.ausgabe, aktiv)) {
                 return;
             }
         }

@@ -20,10 +20,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <sys/socket.h>
 #include <thread>
@@ -73,7 +76,9 @@ public:
                            paar[1]});
         ::close(paar[1]);
         if (const std::string antwort = zeile(); antwort != "bereit") {
-            throw std::runtime_error("the virtual pointer did not start: " + antwort);
+            ::close(sockel_);
+            throw std::runtime_error("the virtual pointer did not start: " + antwort +
+                                     "; it said: " + lesen(protokoll));
         }
     }
     ~Zeiger() {
@@ -86,7 +91,8 @@ public:
     // Returns once the compositor has passed the command's events on.
     ::testing::AssertionResult befehl(const std::string& text) {
         const std::string mitEnde = text + '\n';
-        if (::write(sockel_, mitEnde.data(), mitEnde.size()) != static_cast<ssize_t>(mitEnde.size())) {
+        if (::send(sockel_, mitEnde.data(), mitEnde.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(mitEnde.size())) {
             return ::testing::AssertionFailure() << "the virtual pointer is gone: " << text;
         }
         const std::string antwort = zeile();
@@ -104,8 +110,11 @@ private:
         char c = 0;
         while (std::chrono::steady_clock::now() < bis) {
             pollfd p{sockel_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(zeigerFrist.count())) <= 0 || ::read(sockel_, &c, 1) != 1) {
+            if (::poll(&p, 1, static_cast<int>(zeigerFrist.count())) <= 0) {
                 break;
+            }
+            if (::read(sockel_, &c, 1) != 1) {
+                return text + " (then it closed its end)";
             }
             if (c == '\n') {
                 return text;
@@ -224,8 +233,11 @@ protected:
         std::string geraete;
         while (std::chrono::steady_clock::now() < bis) {
             geraete = sway->swaymsg({"-t", "get_inputs"});
-            if (geraete.find("\"type\": \"keyboard\"") != std::string::npos &&
-                geraete.find("\"type\": \"pointer\"") != std::string::npos) {
+            std::set<QString> arten;
+            for (const QJsonValue& g : QJsonDocument::fromJson(QByteArray::fromStdString(geraete)).array()) {
+                arten.insert(g.toObject().value(QStringLiteral("type")).toString());
+            }
+            if (arten.count(QStringLiteral("keyboard")) && arten.count(QStringLiteral("pointer"))) {
                 return ::testing::AssertionSuccess();
             }
             std::this_thread::sleep_for(nachsehen);
@@ -262,39 +274,49 @@ protected:
 
     QPoint aufDemSchirm(QPointF inhalt) const { return abbildung.aufDenSchirm(inhalt); }
 
-    void tippen(const std::string& zeichen) {
+    ::testing::AssertionResult tippen(const std::string& zeichen) {
         const desktop::Ergebnis e =
             desktop::ausfuehren({{"wtype", zeichen}, sway->umgebung(), {}}, zeigerFrist);
-        ASSERT_TRUE(e.ende && e.ende->erfolgreich()) << "wtype: " << e.ausgabe;
+        if (!e.ende || !e.ende->erfolgreich()) {
+            return ::testing::AssertionFailure() << "wtype " << zeichen << ": " << e.ausgabe;
+        }
+        return ::testing::AssertionSuccess();
     }
-    ::testing::AssertionResult zeigerAuf(QPoint p) {
-        return zeiger->befehl("bewegen " + std::to_string(p.x()) + ' ' + std::to_string(p.y()));
+
+    static std::string bewegen(QPoint p) {
+        return "bewegen " + std::to_string(p.x()) + ' ' + std::to_string(p.y());
     }
+    ::testing::AssertionResult zeigerAuf(QPoint p) { return zeiger->befehl(bewegen(p)); }
 
     // Press, a few steps of the way and the left button's release at the end; with `zweiterKnopf`, that
     // button is pressed and let go half way.
-    void ziehen(QPoint von, QPoint nach, int zweiterKnopf = 0) {
+    ::testing::AssertionResult ziehen(QPoint von, QPoint nach, int zweiterKnopf = 0) {
         constexpr int schritte = 4;
-        ASSERT_TRUE(zeigerAuf(von));
-        ASSERT_TRUE(zeiger->befehl("druecken " + std::to_string(linkerKnopf)));
+        std::vector<std::string> befehle{bewegen(von), "druecken " + std::to_string(linkerKnopf)};
         for (int i = 1; i <= schritte; ++i) {
-            ASSERT_TRUE(zeigerAuf(von + (nach - von) * i / schritte));
+            befehle.push_back(bewegen(von + (nach - von) * i / schritte));
             if (zweiterKnopf != 0 && i == schritte / 2) {
-                ASSERT_TRUE(zeiger->befehl("druecken " + std::to_string(zweiterKnopf)));
-                ASSERT_TRUE(zeiger->befehl("loslassen " + std::to_string(zweiterKnopf)));
+                befehle.push_back("druecken " + std::to_string(zweiterKnopf));
+                befehle.push_back("loslassen " + std::to_string(zweiterKnopf));
             }
         }
-        ASSERT_TRUE(zeiger->befehl("loslassen " + std::to_string(linkerKnopf)));
+        befehle.push_back("loslassen " + std::to_string(linkerKnopf));
+        for (const std::string& b : befehle) {
+            if (auto ergebnis = zeiger->befehl(b); !ergebnis) {
+                return ergebnis;
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
 };
 
-struct Start {
+struct Programmstart {
     const char* name;
     std::vector<std::string> umgebung;
     bool glErwartet;
 };
 
-class SwayFenster : public SwaySitzung, public ::testing::WithParamInterface<Start> {};
+class SwayFenster : public SwaySitzung, public ::testing::WithParamInterface<Programmstart> {};
 
 // The windows as the compositor sees them, and what the program has loaded once both are on the screen.
 TEST_P(SwayFenster, VomCompositorDekoriertOhneGl) {
@@ -329,12 +351,15 @@ TEST_P(SwayFenster, VomCompositorDekoriertOhneGl) {
     EXPECT_EQ(lesen(ordner.pfad() / "konzertina.log"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SwayFenster,
-    ::testing::Values(Start{"VonSelbst", {}, false},
-                      // The user's own choice wins; the compositor still decorates.
-                      Start{"EigeneIntegration", {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"}, true}),
-    [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SwayFenster,
+                         ::testing::Values(Programmstart{"VonSelbst", {}, false},
+                                           // The user's own choice wins; the compositor still decorates.
+                                           Programmstart{"EigeneIntegration",
+                                                         {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"},
+                                                         true}),
+                         [](const ::testing::TestParamInfo<Programmstart>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class SwayEingabe : public SwaySitzung {};
 
@@ -345,9 +370,9 @@ TEST_F(SwayEingabe, Tasten) {
     if (HasFatalFailure()) {
         return;
     }
-    tippen("d");
+    ASSERT_TRUE(tippen("d"));
     ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
-    tippen("D");
+    ASSERT_TRUE(tippen("D"));
     EXPECT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Tief), balkenOben(TGrundton::D))));
 }
 
@@ -374,15 +399,15 @@ TEST_F(SwayEingabe, GrundtonGezogen) {
         {"on the low H, the right button pressed on the way", zeilenMitte(TTon::H, Oktave::Tief),
          rechterKnopf, balkenOben(TGrundton::H)},
     };
-    tippen("d");
+    ASSERT_TRUE(tippen("d"));
     ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
     int balken = balkenStartOben;
     bool hAn = false;
     for (const Ablage& a : ablagen) {
         SCOPED_TRACE(a.name);
-        ziehen(aufDemSchirm(grundtonLabelMitte(balken)), aufDemSchirm(a.ziel), a.zweiterKnopf);
+        ASSERT_TRUE(ziehen(aufDemSchirm(grundtonLabelMitte(balken)), aufDemSchirm(a.ziel), a.zweiterKnopf));
         ASSERT_TRUE(zeigerAuf(aufDemSchirm(bildMitte(TBild::KonzLiDr))));
-        tippen("h");
+        ASSERT_TRUE(tippen("h"));
         hAn = !hAn;
         std::set<int> an = leuchtend(TTon::D, oktaveFuerBalken(TTon::D, a.balken));
         if (hAn) {
