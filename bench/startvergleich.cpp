@@ -4,7 +4,9 @@
 // so that a busy machine slows both alike. Each run counts from just before the process is spawned to the
 // end of its main window's first frame, and to the end of the first frame of the last window to paint,
 // which the measured program reports itself. Then the same once more as clients of a Weston compositor
-// (headless, software rendering) on the Wayland platform, where the compositor maximises the windows.
+// (headless, software rendering) on the Wayland platform, where the compositor maximises the windows, and
+// of sway, which draws the title bars itself and shows the windows tabbed, each filling the output below
+// its tab: there the program loads no EGL, while the floor, a plain Qt program, does.
 //
 // Peak memory is read once every window has painted, so that it counts all of start-up. It grows with the
 // screen, since the pictures are scaled to the pixels they cover: after the start-up comparison, each
@@ -13,11 +15,12 @@
 // Every program measured connects to one session bus of the driver's own, as on a desktop; without one,
 // each would start a bus through dbus-launch that outlives the run.
 //
-// Usage: bench_start [runs of each program] [x11|wayland]   (default: both, X11 first)
+// Usage: bench_start [runs of each program] [x11|wayland|sway]   (default: all three, in this order)
 
 #include "arbeitsordner.h"
 #include "sitzungsbus.h"
 #include "statistik.h"
+#include "sway.h"
 #include "weston.h"
 #include "xvfb.h"
 
@@ -48,6 +51,7 @@ using konzertina::bench::median;
 using konzertina::desktop::ArbeitsOrdner;
 using konzertina::desktop::SitzungsBus;
 using konzertina::desktop::Xvfb;
+using konzertina::wayland::Sway;
 using konzertina::wayland::Weston;
 
 // The screen of the X server that both programs share: the work area their windows fill.
@@ -62,6 +66,8 @@ constexpr double nsJeMs = 1e6;
 constexpr double kibJeMib = 1024.0;
 constexpr double zielVerhaeltnis = 1.05;
 constexpr double zielMehrMib = 3.0;
+// Under sway, against the program's own figure on X11 and the floor's start there.
+constexpr double zielSwayMehrAlsX11Mib = 5.0;
 
 // The screens peak memory is held at besides, with the most the program may add to the floor's there.
 struct SpeicherSchirm {
@@ -205,7 +211,15 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
             static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
 }
 
-void vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo) {
+// The medians of one comparison.
+struct Mediane {
+    double bodenMs = 0;
+    double programmMs = 0;
+    double bodenMib = 0;
+    double programmMib = 0;
+};
+
+Mediane vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo) {
     const char* const boden = KONZERTINA_BENCH_BODEN;
     const char* const programm = KONZERTINA_BENCH_PROGRAMM;
 
@@ -262,6 +276,7 @@ void vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo) 
         "  beim ersten Bild des Hauptfensters: Boden %.1f MiB, konzertina %.1f MiB, Unterschied %+.1f MiB\n",
         mBoden(&Lauf::mibErstes), mProgramm(&Lauf::mibErstes),
         mProgramm(&Lauf::mibErstes) - mBoden(&Lauf::mibErstes));
+    return {mBoden(&Lauf::ms), mProgramm(&Lauf::ms), mBoden(&Lauf::mib), mProgramm(&Lauf::mib)};
 }
 
 // What the programs on an X server see: the display through the X11 platform plugin, no compositor, the
@@ -298,9 +313,9 @@ void speicherVergleichen(const SpeicherSchirm& schirm, int laeufe, const Arbeits
 }
 
 // On an X server without a window manager: the windows fill the work area themselves.
-void unterX11(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
+Mediane unterX11(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
     const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
-    vergleichen(laeufe, unterX11Umgebung(xvfb, ordner, bus), "Xvfb " + xvfb.anzeige());
+    return vergleichen(laeufe, unterX11Umgebung(xvfb, ordner, bus), "Xvfb " + xvfb.anzeige());
 }
 
 // As clients of a compositor, which maximises the windows; its runtime folder is a scratch folder of its
@@ -313,6 +328,23 @@ void unterWayland(int laeufe, const SitzungsBus& bus) {
     vergleichen(laeufe, umgebung(anzeige), "Weston (Wayland)");
 }
 
+// As clients of sway, which runs as "nobody" where the driver is root and keeps the runtime folder of its
+// clients apart from its own.
+void unterSway(int laeufe, const SitzungsBus& bus, const std::optional<Mediane>& x11) {
+    const ArbeitsOrdner ordner;
+    const Sway sway(ordner.pfad(), bildschirmBreite, bildschirmHoehe);
+    std::vector<std::string> anzeige = sway.umgebung();
+    anzeige.push_back(bus.umgebung());
+    const Mediane m = vergleichen(laeufe, umgebung(anzeige), "sway (Wayland)");
+    std::printf("Ziel unter sway: schneller als der Boden dort: %.1f ms gegen %.1f ms, %s\n", m.programmMs,
+                m.bodenMs, m.programmMs < m.bodenMs ? "erreicht" : "verfehlt");
+    if (x11) {
+        std::printf("Ziel unter sway: Spitzen-RSS <= X11 %+.0f MiB: %.1f MiB gegen %.1f MiB unter X11, %s\n",
+                    zielSwayMehrAlsX11Mib, m.programmMib, x11->programmMib,
+                    m.programmMib <= x11->programmMib + zielSwayMehrAlsX11Mib ? "erreicht" : "verfehlt");
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -322,8 +354,9 @@ int main(int argc, char* argv[]) {
         // The servers' and the bus's logs and the measured programs' runtime folder.
         const ArbeitsOrdner ordner;
         const SitzungsBus bus(ordner.pfad() / "dbus.log");
+        std::optional<Mediane> x11;
         if (nur.empty() || nur == "x11") {
-            unterX11(laeufe, ordner, bus);
+            x11 = unterX11(laeufe, ordner, bus);
             std::printf("\n");
             for (const SpeicherSchirm& schirm : speicherSchirme) {
                 speicherVergleichen(schirm, std::min(laeufe, speicherLaeufe), ordner, bus);
@@ -334,6 +367,12 @@ int main(int argc, char* argv[]) {
         }
         if (nur.empty() || nur == "wayland") {
             unterWayland(laeufe, bus);
+        }
+        if (nur.empty()) {
+            std::printf("\n");
+        }
+        if (nur.empty() || nur == "sway") {
+            unterSway(laeufe, bus, x11);
         }
     } catch (const std::exception& fehler) {
         // Reported once the X server and the scratch folder are gone.

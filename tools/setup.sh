@@ -12,7 +12,8 @@ konzertina_pakete=(
     xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
-    weston qt6-wayland
+    weston qt6-wayland libwayland-dev
+    sway wtype grim
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian groff-base

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -52,35 +56,117 @@ std::optional<std::string> x11Anzeige(const std::vector<std::string>& argumente,
     return gesetzt(umgebung, "DISPLAY");
 }
 
+// What the look at a Wayland compositor found.
+enum class Compositor {
+    Fehlt,
+    Da,          // reachable; it offers no server-side decorations, or did not say in time
+    Dekorierend, // offers zxdg_decoration_manager_v1: it draws the windows' title bars itself
+};
+
+// The globals the compositor announces, read until it has answered a sync; false where it does not
+// answer within waylandAntwortMs. Spoken on the wire directly, a few words in the machine's byte order:
+// the client library would be loaded on X11 too, and Qt's Wayland platform loads it anyway.
+bool bietetDekorationAn(int sockel) {
+    constexpr std::uint32_t anzeige = 1; // wl_display, there from the start
+    constexpr std::uint32_t registry = 2;
+    constexpr std::uint32_t sync = 3;
+    constexpr std::uint32_t syncAnfrage = 0;
+    constexpr std::uint32_t registryAnfrage = 1;
+    constexpr std::uint32_t kopf = 8; // object, then size << 16 | opcode
+    constexpr std::uint32_t mitId = kopf + 4;
+    const std::uint32_t anfragen[] = {anzeige, mitId << 16 | registryAnfrage, registry,
+                                      anzeige, mitId << 16 | syncAnfrage,     sync};
+    if (send(sockel, anfragen, sizeof anfragen, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof anfragen)) {
+        return false;
+    }
+    const auto wort = [](const std::string& daten, std::size_t stelle) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, daten.data() + stelle, sizeof w);
+        return w;
+    };
+    constexpr std::string_view gesucht = "zxdg_decoration_manager_v1";
+    bool dekoration = false;
+    std::string puffer;
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(waylandAntwortMs);
+    for (;;) {
+        while (puffer.size() >= kopf) {
+            const std::uint32_t objekt = wort(puffer, 0);
+            const std::uint32_t groesse = wort(puffer, 4) >> 16;
+            const std::uint32_t ereignis = wort(puffer, 4) & 0xffff;
+            if (groesse < kopf) {
+                return false;
+            }
+            if (puffer.size() < groesse) {
+                break;
+            }
+            if (objekt == sync) {
+                return dekoration; // done: every global has been announced
+            }
+            if (objekt == anzeige && ereignis == 0) {
+                return false; // an error
+            }
+            // wl_registry.global: name, the interface's name as length and text with its end, version.
+            if (objekt == registry && ereignis == 0 && groesse >= kopf + 8) {
+                const std::uint32_t laenge = wort(puffer, kopf + 4);
+                if (laenge > 0 && laenge <= groesse - kopf - 8) {
+                    dekoration =
+                        dekoration || std::string_view(puffer).substr(kopf + 8, laenge - 1) == gesucht;
+                }
+            }
+            puffer.erase(0, groesse);
+        }
+        const auto rest =
+            std::chrono::duration_cast<std::chrono::milliseconds>(bis - std::chrono::steady_clock::now());
+        if (rest.count() <= 0) {
+            return false;
+        }
+        pollfd p{sockel, POLLIN, 0};
+        const int bereit = poll(&p, 1, static_cast<int>(rest.count()));
+        if (bereit < 0 && errno == EINTR) {
+            continue;
+        }
+        char block[4096];
+        const ssize_t n = bereit > 0 ? recv(sockel, block, sizeof block, 0) : -1;
+        if (n <= 0) {
+            return false;
+        }
+        puffer.append(block, static_cast<std::size_t>(n));
+    }
+}
+
 // The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY, "wayland-0" where that
 // is not set, inside XDG_RUNTIME_DIR unless it is a path of its own. A socket handed down in
-// WAYLAND_SOCKET is taken as given.
-bool waylandErreichbar(const Umgebung& umgebung) {
+// WAYLAND_SOCKET is taken as given, and left unread for Qt.
+Compositor waylandCompositor(const Umgebung& umgebung) {
     if (gesetzt(umgebung, "WAYLAND_SOCKET")) {
-        return true;
+        return Compositor::Da;
     }
     const std::string name = gesetzt(umgebung, "WAYLAND_DISPLAY").value_or("wayland-0");
     std::string pfad = name;
     if (name.front() != '/') {
         const auto ordner = gesetzt(umgebung, "XDG_RUNTIME_DIR");
         if (!ordner) {
-            return false;
+            return Compositor::Fehlt;
         }
         pfad = *ordner + '/' + name;
     }
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
     if (pfad.size() >= sizeof adresse.sun_path) {
-        return false;
+        return Compositor::Fehlt;
     }
     std::memcpy(adresse.sun_path, pfad.c_str(), pfad.size() + 1);
     const int sockel = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sockel < 0) {
-        return false;
+        return Compositor::Fehlt;
     }
-    const bool erreichbar = connect(sockel, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    if (connect(sockel, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
+        close(sockel);
+        return Compositor::Fehlt;
+    }
+    const bool dekorierend = bietetDekorationAn(sockel);
     close(sockel);
-    return erreichbar;
+    return dekorierend ? Compositor::Dekorierend : Compositor::Da;
 }
 
 std::string wertOderFehlt(const std::optional<std::string>& wert) {
@@ -158,7 +244,13 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
             }
             x11Versucht = true;
         } else if (istWayland(plattform)) {
-            if (waylandErreichbar(umgebung)) {
+            const Compositor compositor = waylandCompositor(umgebung);
+            if (compositor == Compositor::Dekorierend && plattform == wayland &&
+                !gesetzt(umgebung, "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
+                !gesetzt(umgebung, "QT_WAYLAND_DISABLE_WINDOWDECORATION")) {
+                qtUmgebung_.emplace_back("QT_WAYLAND_DISABLE_WINDOWDECORATION=1");
+            }
+            if (compositor != Compositor::Fehlt) {
                 return;
             }
             waylandVersucht = true;
@@ -179,5 +271,12 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
 }
 
 TAnzeigeSuche::~TAnzeigeSuche() = default;
+
+void TAnzeigeSuche::qtUmgebungSetzen() const {
+    for (const std::string& eintrag : qtUmgebung_) {
+        const auto gleich = eintrag.find('=');
+        setenv(eintrag.substr(0, gleich).c_str(), eintrag.substr(gleich + 1).c_str(), 1);
+    }
+}
 
 } // namespace konzertina

@@ -5,6 +5,11 @@
 // Whether the program can open a graphical display at all, asked before the application object is built:
 // Qt, finding none, prints English advice to reinstall the program and aborts. Asked first, the program
 // can say in one German line which variable to look at, and end with status 1.
+//
+// On Wayland the same look tells whether the compositor draws the windows' title bars itself. Qt 6.4, to
+// learn whether it may draw title bars of its own, loads its EGL client integration (Mesa's EGL, a DRI
+// driver and LLVM: some 50 MiB and a few hundred milliseconds) although the windows paint into shared
+// memory; where the compositor decorates, Qt is told not to ask.
 
 #include <functional>
 #include <memory>
@@ -39,10 +44,21 @@ public:
     // without a display of their own, such as "offscreen", always can.
     const std::optional<std::string>& fehlt() const { return fehlt_; }
 
+    // "NAME=value" entries for Qt's environment: QT_WAYLAND_DISABLE_WINDOWDECORATION=1 where Qt will use
+    // the "wayland" platform, the compositor offers server-side decorations and the user has chosen
+    // neither a client buffer integration nor about decorations; empty otherwise.
+    const std::vector<std::string>& qtUmgebung() const { return qtUmgebung_; }
+    // Puts them into this process's environment; before the application object exists.
+    void qtUmgebungSetzen() const;
+
 private:
     struct X11Verbindung;
     std::unique_ptr<X11Verbindung> x11_;
     std::optional<std::string> fehlt_;
+    std::vector<std::string> qtUmgebung_;
 };
+
+// How long the look at the compositor's globals may take before the program starts as Qt would alone.
+inline constexpr int waylandAntwortMs = 2000;
 
 } // namespace konzertina

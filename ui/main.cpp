@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", fehlt->c_str());
         return 1;
     }
+    suche->qtUmgebungSetzen();
     QApplication app(argc, argv);
     // Qt's own connection holds the display now.
     suche.reset();

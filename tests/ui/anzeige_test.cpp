@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Without a display it can open, the program says so in one German line and ends with status 1 instead
-// of Qt's English advice and an abort; which platforms it looks at follows Qt's own choice.
+// of Qt's English advice and an abort; which platforms it looks at follows Qt's own choice. Where the
+// compositor draws title bars itself, Qt is told to draw none, unless the user has chosen.
 
 #include "anzeige.h"
 #include "xvfb.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
+#include <wayland-server.h>
 #include <xcb/xcb.h>
 
 using namespace konzertina;
@@ -52,10 +58,62 @@ public:
     Lauscher(const Lauscher&) = delete;
     Lauscher& operator=(const Lauscher&) = delete;
     bool bereit() const { return bereit_; }
+    // Hands the socket to a new owner, which closes it.
+    int abgeben() { return std::exchange(sockel_, -1); }
 
 private:
     int sockel_;
     bool bereit_ = false;
+};
+
+// What a compositor says of itself: nothing at all, the globals of one that leaves title bars to its
+// clients (Weston, GNOME), or those of one that draws them (sway, KDE Plasma).
+enum class Art { Stumm, OhneDekoration, MitDekoration };
+
+// A Wayland display that announces its globals on a thread of its own, as long as it exists. Only the
+// announcement matters, so the decoration manager's interface is just its name; nobody binds it.
+class Compositor {
+public:
+    Compositor(const std::string& pfad, Art art) : lauscher_(pfad) {
+        if (!lauscher_.bereit() || art == Art::Stumm) {
+            return;
+        }
+        anzeige_ = wl_display_create();
+        if (art == Art::MitDekoration) {
+            wl_global_create(
+                anzeige_, &dekorationsVerwalter, 1, nullptr,
+                [](wl_client* /*client*/, void* /*daten*/, uint32_t /*version*/, uint32_t /*id*/) {});
+        }
+        wl_global_create(
+            anzeige_, &wl_output_interface, 1, nullptr,
+            [](wl_client* /*client*/, void* /*daten*/, uint32_t /*version*/, uint32_t /*id*/) {});
+        wl_display_add_socket_fd(anzeige_, lauscher_.abgeben());
+        faden_ = std::thread([this] {
+            wl_event_loop* schleife = wl_display_get_event_loop(anzeige_);
+            while (!ende_) {
+                wl_event_loop_dispatch(schleife, 20);
+                wl_display_flush_clients(anzeige_);
+            }
+        });
+    }
+    ~Compositor() {
+        if (anzeige_) {
+            ende_ = true;
+            faden_.join();
+            wl_display_destroy(anzeige_);
+        }
+    }
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+    bool bereit() const { return lauscher_.bereit(); }
+
+private:
+    static constexpr wl_interface dekorationsVerwalter{
+        "zxdg_decoration_manager_v1", 1, 0, nullptr, 0, nullptr};
+    Lauscher lauscher_;
+    wl_display* anzeige_ = nullptr;
+    std::atomic<bool> ende_ = false;
+    std::thread faden_;
 };
 
 // A display number no X server of the test machine uses.
@@ -65,6 +123,7 @@ const std::string keinX = ":65000";
 
 Q_DECLARE_METATYPE(Variablen)
 Q_DECLARE_METATYPE(std::vector<std::string>)
+Q_DECLARE_METATYPE(Art)
 
 class AnzeigeTest : public QObject {
     Q_OBJECT
@@ -103,8 +162,8 @@ private Q_SLOTS:
         QCOMPARE(qtPlattformen(argumente, aus(umgebung)), erwartet);
     }
 
-    // Which display is looked for, and what the line names. A Wayland socket that listens counts; X11 on
-    // a display number where nothing listens does not.
+    // Which display is looked for, and what the line names. A Wayland compositor counts; X11 on a display
+    // number where nothing listens does not.
     void anzeige_data() {
         QTest::addColumn<Variablen>("umgebung");
         QTest::addColumn<bool>("waylandLauscht");
@@ -132,11 +191,11 @@ private Q_SLOTS:
         QTemporaryDir laufzeit;
         QVERIFY(laufzeit.isValid());
         umgebung["XDG_RUNTIME_DIR"] = laufzeit.path().toStdString();
-        std::optional<Lauscher> compositor;
+        std::optional<Compositor> compositor;
         if (waylandLauscht) {
             const std::string name =
                 umgebung.count("WAYLAND_DISPLAY") ? umgebung["WAYLAND_DISPLAY"] : "wayland-0";
-            compositor.emplace(laufzeit.path().toStdString() + '/' + name);
+            compositor.emplace(laufzeit.path().toStdString() + '/' + name, Art::OhneDekoration);
             QVERIFY(compositor->bereit());
         }
         const TAnzeigeSuche suche({"konzertina"}, aus(umgebung));
@@ -152,6 +211,54 @@ private Q_SLOTS:
             qPrintable(text));
         QVERIFY2(text.contains(genannt), qPrintable(text));
         QVERIFY(!text.contains(u'\n'));
+    }
+
+    // Qt is told to draw no title bars, and so loads no EGL, exactly where the "wayland" platform meets a
+    // compositor that draws them itself and the user has said nothing of their own. A compositor that does
+    // not answer leaves Qt as it is, after a bounded wait.
+    void dekoration_data() {
+        QTest::addColumn<Variablen>("umgebung");
+        QTest::addColumn<Art>("art");
+        QTest::addColumn<bool>("ohneTitelleisten");
+        const Variablen wayland{{"QT_QPA_PLATFORM", "wayland"}};
+        const auto mit = [&](Variablen mehr) {
+            mehr.insert(wayland.begin(), wayland.end());
+            return mehr;
+        };
+        QTest::newRow("dekorierender Compositor") << wayland << Art::MitDekoration << true;
+        QTest::newRow("Compositor ohne Dekoration") << wayland << Art::OhneDekoration << false;
+        QTest::newRow("stummer Compositor") << wayland << Art::Stumm << false;
+        QTest::newRow("eigene Client-Puffer-Integration")
+            << mit({{"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "wayland-egl"}}) << Art::MitDekoration << false;
+        QTest::newRow("eigene Wahl der Titelleisten")
+            << mit({{"QT_WAYLAND_DISABLE_WINDOWDECORATION", "0"}}) << Art::MitDekoration << false;
+        QTest::newRow("Plattform wayland-egl")
+            << Variablen{{"QT_QPA_PLATFORM", "wayland-egl"}} << Art::MitDekoration << false;
+        QTest::newRow("Wayland-Sitzung ohne X11")
+            << Variablen{{"XDG_SESSION_TYPE", "wayland"}} << Art::MitDekoration << true;
+        QTest::newRow("X11 gewählt, ohne Server")
+            << Variablen{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"DISPLAY", keinX}} << Art::MitDekoration
+            << true;
+    }
+    void dekoration() {
+        QFETCH(Variablen, umgebung);
+        QFETCH(Art, art);
+        QFETCH(bool, ohneTitelleisten);
+        QTemporaryDir laufzeit;
+        QVERIFY(laufzeit.isValid());
+        umgebung["XDG_RUNTIME_DIR"] = laufzeit.path().toStdString();
+        umgebung["WAYLAND_DISPLAY"] = "wayland-7";
+        const Compositor compositor(laufzeit.filePath(QStringLiteral("wayland-7")).toStdString(), art);
+        QVERIFY(compositor.bereit());
+        QElapsedTimer uhr;
+        uhr.start();
+        const TAnzeigeSuche suche({"konzertina"}, aus(umgebung));
+        QVERIFY2(!suche.fehlt(), suche.fehlt()->c_str());
+        const std::vector<std::string> erwartet =
+            ohneTitelleisten ? std::vector<std::string>{"QT_WAYLAND_DISABLE_WINDOWDECORATION=1"}
+                             : std::vector<std::string>{};
+        QCOMPARE(suche.qtUmgebung(), erwartet);
+        QVERIFY2(uhr.elapsed() < 2 * waylandAntwortMs, qPrintable(QString::number(uhr.elapsed())));
     }
 
     // Found on an X server that has no other client, the display stays open until Qt's own connection has

@@ -4,7 +4,8 @@
 // windows carry the desktop entry's name as their app id, through which desktops find the icon and the
 // taskbar entry. Then real input through the compositor's seat: on its X11 back-end Weston takes the
 // keyboard and pointer of an X server of its own, which xdotool drives, and passes them on as a desktop's
-// compositor does: a typed key, drags of the root label and a click.
+// compositor does: a typed key. The drags of the root label through a real seat run under sway
+// (sway_test.cpp), whose virtual pointer drives them reliably.
 
 #include "akkordbalken.h"
 #include "arbeitsordner.h"
@@ -12,6 +13,7 @@
 #include "knopfkarte.h"
 #include "knopfliste.h"
 #include "notenspalte.h"
+#include "schirmblick.h"
 #include "weston.h"
 
 #include <QImage>
@@ -29,8 +31,6 @@ namespace {
 
 using desktop::bildMitte;
 using desktop::Dauer;
-using desktop::grundtonLabelMitte;
-using desktop::zeilenMitte;
 
 // Generous: the sanitizer build starts slowly, and other builds may share the machine.
 constexpr Dauer startFrist{120000};
@@ -41,25 +41,6 @@ std::string lesen(const std::filesystem::path& datei) {
     std::ostringstream text;
     text << ein.rdbuf();
     return text.str();
-}
-
-// What is wrong with the screen, or nothing once it shows the main window's content whole and as it
-// starts: both rows of pictures with every marker dark, the note column with its markers, and the chord
-// bar at its first place. The guide is maximised too, so any of it in front hides some of this.
-std::string hauptfensterVorn(const QImage& schirm) {
-    std::string befund;
-    const auto a = desktop::inhaltFinden(schirm, befund);
-    if (!a) {
-        return befund;
-    }
-    std::string fehler;
-    for (const std::string& zeile : desktop::abweichungen(schirm, *a, {})) {
-        fehler += "\n  " + zeile;
-    }
-    if (desktop::balkenObenAufDemSchirm(schirm, *a) != balkenStartOben) {
-        fehler += "\n  the chord bar is not at its start";
-    }
-    return fehler;
 }
 
 struct Aufbau {
@@ -159,34 +140,6 @@ INSTANTIATE_TEST_SUITE_P(, Wayland,
                                     "Skala" + std::to_string(info.param.skala);
                          });
 
-// The note's instrument markers and its column marker of one octave, by index in KnopfListe.
-std::set<int> leuchtend(TTon ton, Oktave oktave) {
-    std::set<int> liste;
-    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-        if (marker(i).ton == ton) {
-            liste.insert(i);
-        }
-    }
-    liste.insert(*spaltenMarkerIndex(ton, oktave));
-    return liste;
-}
-
-// Exactly these markers lit, the bar at this top.
-std::function<std::string(const QImage&)> zeigt(const desktop::Abbildung& a, std::set<int> an, int balken) {
-    return [a, an = std::move(an), balken](const QImage& schirm) {
-        std::string fehler;
-        for (const std::string& zeile : desktop::abweichungen(schirm, a, an)) {
-            fehler += "\n  " + zeile;
-        }
-        const auto gesehen = desktop::balkenObenAufDemSchirm(schirm, a);
-        if (gesehen != balken) {
-            fehler += "\n  the bar is at " + (gesehen ? std::to_string(*gesehen) : std::string("no place")) +
-                      ", expected " + std::to_string(balken);
-        }
-        return fehler;
-    };
-}
-
 class EchteEingabe : public Sitzung, public ::testing::Test {
 protected:
     desktop::Abbildung abbildung;
@@ -214,27 +167,6 @@ protected:
     static std::string zahl(int n) { return std::to_string(n); }
     void zeigerAuf(QPoint p) { xdotool({"mousemove", zahl(p.x()), zahl(p.y())}); }
     void tippen(const std::string& text) { xdotool({"type", "--delay", "40", "--", text}); }
-
-    // Press, a few steps of the way, and the left button's release at the end; with `zweiterKnopf`, that
-    // button is pressed and let go half way. Paced as a hand moves: the compositor passes on the pointer's
-    // motion once a frame, so a press, the whole way and the release given at once would reach the
-    // program as a click.
-    void ziehen(QPoint von, QPoint nach, const char* zweiterKnopf = nullptr) {
-        constexpr int schritte = 4;
-        const std::string pause = "0.1";
-        std::vector<std::string> weg{"mousemove", zahl(von.x()), zahl(von.y()), "sleep", pause, "mousedown",
-                                     "1"};
-        for (int i = 1; i <= schritte; ++i) {
-            const QPoint p = von + (nach - von) * i / schritte;
-            weg.insert(weg.end(), {"sleep", pause, "mousemove", zahl(p.x()), zahl(p.y())});
-            if (zweiterKnopf && i == schritte / 2) {
-                weg.insert(weg.end(), {"sleep", pause, "mousedown", zweiterKnopf, "sleep", pause, "mouseup",
-                                       zweiterKnopf});
-            }
-        }
-        weg.insert(weg.end(), {"sleep", pause, "mouseup", "1"});
-        xdotool(weg);
-    }
 };
 
 // Keys typed on the X server's keyboard reach the main window through the compositor, which gave it the
@@ -245,50 +177,6 @@ TEST_F(EchteEingabe, Tasten) {
     ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
     tippen("D");
     EXPECT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Tief), balkenOben(TGrundton::D))));
-}
-
-// Drags of the root label one after the other, with D lit, each ending as on X11. A key typed after
-// each drag and seen on the screen proves the drag is over, also where nothing may change: a drag that
-// still ran would swallow it.
-// Not yet part of the suite: now and then (about one run in four here, in either build) the drag does not
-// start. The protocol log of such a run shows the press arriving, but at a point of the main window's
-// surface offset by several hundred pixels from where the compositor's screenshot shows the label, and
-// the pointer's first entry into the window only then; the same input by hand always starts the drag.
-// Run it with --gtest_also_run_disabled_tests.
-TEST_F(EchteEingabe, DISABLED_GrundtonGezogen) {
-    struct Ablage {
-        const char* name;
-        QPointF ziel;
-        const char* zweiterKnopf;
-        int balken;
-    };
-    const Ablage ablagen[] = {
-        {"on the low D", zeilenMitte(TTon::D, Oktave::Tief), nullptr, balkenOben(TGrundton::D)},
-        {"on a picture", bildMitte(TBild::KonzLiDr), nullptr, balkenOben(TGrundton::D)},
-        // The compositor's panel along the top of the screen: the pointer leaves the window.
-        {"on the panel, outside the window", abbildung.imInhalt(QPointF(600, 10)), nullptr,
-         balkenOben(TGrundton::D)},
-        {"on the low H, the right button pressed on the way", zeilenMitte(TTon::H, Oktave::Tief), "3",
-         balkenOben(TGrundton::H)},
-    };
-    zeigerAuf(aufDemSchirm(bildMitte(TBild::KonzLiDr)));
-    tippen("d");
-    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
-    int balken = balkenStartOben;
-    bool hAn = false;
-    for (const Ablage& a : ablagen) {
-        SCOPED_TRACE(a.name);
-        ziehen(aufDemSchirm(grundtonLabelMitte(balken)), aufDemSchirm(a.ziel), a.zweiterKnopf);
-        zeigerAuf(aufDemSchirm(bildMitte(TBild::KonzLiDr)));
-        tippen("h");
-        hAn = !hAn;
-        std::set<int> an = leuchtend(TTon::D, oktaveFuerBalken(TTon::D, a.balken));
-        if (hAn) {
-            an.merge(leuchtend(TTon::H, oktaveFuerBalken(TTon::H, a.balken)));
-        }
-        ASSERT_TRUE(schirmZeigt(zeigt(abbildung, an, a.balken)));
-        balken = a.balken;
-    }
 }
 
 } // namespace
