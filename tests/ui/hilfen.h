@@ -112,9 +112,21 @@ inline void nachVorn(QWidget* fenster) {
 // wait does not wait where the platform does not let a client activate its windows (Wayland), although the
 // compositor activates them itself; and a window's own answer turns true as soon as the platform knows,
 // before the application has delivered the change.
+// When it waits in vain, it says which window is active instead and what the window system knows of this one.
 inline bool wirdAktiv(const QWidget* fenster) {
-    constexpr int frist = 5000;
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, frist);
+    // Generous: under a compositor on a busy machine activation takes a few of its repaints, each late.
+    constexpr int frist = 20000;
+    if (QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, frist)) {
+        return true;
+    }
+    const QWidget* aktiv = QApplication::activeWindow();
+    const QWindow* griff = fenster->windowHandle();
+    qWarning(
+        "%s did not become the active window within %d ms; active: %s; it is %s, %s, %s",
+        qPrintable(fenster->objectName()), frist, aktiv ? qPrintable(aktiv->objectName()) : "none",
+        fenster->isVisible() ? "visible" : "hidden", griff && griff->isExposed() ? "exposed" : "not exposed",
+        griff && griff->isActive() ? "active for the window system" : "not active for the window system");
+    return false;
 }
 
 // The main window with its help window, for test classes to derive from: opened, active, in init(), and
