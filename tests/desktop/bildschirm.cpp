@@ -162,13 +162,17 @@ std::optional<Abbildung> inhaltFinden(const QImage& schirm, std::string& befund)
         }
         return std::nullopt;
     }
-    const QRect reihe = gross[0].rahmen.top() < gross[1].rahmen.top() ? gross[0].rahmen : gross[1].rahmen;
+    const bool ersteOben = gross[0].rahmen.top() < gross[1].rahmen.top();
+    const QRect reihe = ersteOben ? gross[0].rahmen : gross[1].rahmen;
+    const QRect untere = ersteOben ? gross[1].rahmen : gross[0].rahmen;
     const QRect soll = druckReiheImInhalt();
     const double fx = double(reihe.width()) / soll.width();
     const double fy = double(reihe.height()) / soll.height();
     if (std::abs(fx - fy) > zoomToleranz * std::max(fx, fy)) {
         befund = "the upper row of pictures is " + beschreibung(reihe) + ", which is not " +
-                 std::to_string(soll.width()) + " x " + std::to_string(soll.height()) + " at any zoom";
+                 std::to_string(soll.width()) + " x " + std::to_string(soll.height()) +
+                 " at any zoom (the lower one is " + beschreibung(untere) + ", the background " +
+                 hex(QColor(hintergrund)) + ")";
         return std::nullopt;
     }
     Abbildung a;

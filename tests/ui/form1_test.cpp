@@ -362,7 +362,8 @@ private Q_SLOTS:
         } else {
             kind(fokus)->setFocus();
         }
-        tippen(getippt, mods);
+        // Some keys close the window, which must not happen while a frame is out.
+        konzertina::test::ohneBildUnterwegs(form.get(), [&] { tippen(getippt, mods); });
         QCOMPARE(leuchtende(*form), leuchtet);
         QCOMPARE(hilfe->isVisible(), hilfeOffen);
         QCOMPARE(form->isVisible(), formOffen);

@@ -26,8 +26,17 @@ class Form2Test : public QObject {
     std::unique_ptr<TForm1> form;
 
     QPlainTextEdit* memo() const { return hilfe->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    // The program hides an open guide that is not in front before it shows it again.
     void hilfeKnopf() {
-        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("HilfeButton")), Qt::LeftButton);
+        QWidget* knopf = form->findChild<QWidget*>(QStringLiteral("HilfeButton"));
+        QTest::mousePress(knopf, Qt::LeftButton);
+        konzertina::test::ohneBildUnterwegs(hilfe.get(),
+                                            [knopf] { QTest::mouseRelease(knopf, Qt::LeftButton); });
+    }
+    // Input that puts the guide away; the press of a click repaints the button first.
+    void hilfeTaste(Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        konzertina::test::ohneBildUnterwegs(hilfe.get(),
+                                            [&] { QTest::keyClick(hilfe->windowHandle(), taste, mods); });
     }
 
 private Q_SLOTS:
@@ -41,6 +50,9 @@ private Q_SLOTS:
         QVERIFY(konzertina::test::wirdAktiv(form.get()));
     }
     void cleanup() {
+        // Hidden first: a hidden window has no frame out.
+        konzertina::test::ohneBildUnterwegs(form.get(), [this] { form->hide(); });
+        konzertina::test::ohneBildUnterwegs(hilfe.get(), [this] { hilfe->hide(); });
         form.reset();
         hilfe.reset();
     }
@@ -70,7 +82,10 @@ private Q_SLOTS:
         hilfe->horizontalScrollBar()->setValue(hilfe->horizontalScrollBar()->maximum());
         const int stand = leiste->value();
 
-        QTest::mouseClick(hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QWidget* zurueck = hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1"));
+        QTest::mousePress(zurueck, Qt::LeftButton);
+        konzertina::test::ohneBildUnterwegs(hilfe.get(),
+                                            [zurueck] { QTest::mouseRelease(zurueck, Qt::LeftButton); });
         QVERIFY(!hilfe->isVisible());
         QVERIFY(form->isVisible());
 
@@ -79,7 +94,9 @@ private Q_SLOTS:
         QCOMPARE(leiste->value(), stand);
 
         // The close box hides the window too; the program goes on, and the same window comes back.
-        QVERIFY(hilfe->close());
+        bool geschlossen = false;
+        konzertina::test::ohneBildUnterwegs(hilfe.get(), [&] { geschlossen = hilfe->close(); });
+        QVERIFY(geschlossen);
         QVERIFY(!hilfe->isVisible());
         konzertina::test::nachVorn(form.get());
         QVERIFY(konzertina::test::wirdAktiv(form.get()));
@@ -151,7 +168,8 @@ private Q_SLOTS:
 
         if (fragezeichen) {
             QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
-            QTest::keyClick(form->windowHandle(), '?');
+            konzertina::test::ohneBildUnterwegs(hilfe.get(),
+                                                [this] { QTest::keyClick(form->windowHandle(), '?'); });
         } else {
             hilfeKnopf();
         }
@@ -190,13 +208,13 @@ private Q_SLOTS:
         hilfeKnopf();
         QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         hilfe->findChild<QWidget*>(fokus)->setFocus();
-        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
+        hilfeTaste(Qt::Key_Escape);
         QVERIFY(!hilfe->isVisible());
         QVERIFY(form->isVisible());
         // With a modifier, Escape is not the plain key and leaves the window open.
         hilfeKnopf();
         QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
-        QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape, Qt::ControlModifier);
+        hilfeTaste(Qt::Key_Escape, Qt::ControlModifier);
         QVERIFY(hilfe->isVisible());
     }
 
@@ -205,7 +223,8 @@ private Q_SLOTS:
         hilfeKnopf();
         QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
         hilfe->findChild<QWidget*>(QStringLiteral("BitBtn1"))->setFocus();
-        QTest::keyClick(hilfe->windowHandle(), 'Z');
+        konzertina::test::ohneBildUnterwegs(hilfe.get(),
+                                            [this] { QTest::keyClick(hilfe->windowHandle(), 'Z'); });
         QVERIFY(!hilfe->isVisible());
     }
 

@@ -13,21 +13,95 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace konzertina::test {
+
+// Runs `aktion`, which may hide or close the window, at a moment when no frame of the window is out with
+// the compositor. On Wayland, Qt 6.4's event thread takes the compositor's answer to a frame (its frame
+// callback), destroys the callback, and only then tells the window under the lock that hiding the window
+// takes too; hiding destroys a callback still out. A window hidden in between has its callback destroyed
+// twice ("wl_proxy_unref: Assertion 'proxy->refcount > 0' failed"), or, destroyed, is told when it is
+// gone (SIGSEGV). A window that painted just before, as after a click, meets that now and then on a busy
+// machine.
+//
+// An update request asked for while a frame is out comes only after the window was told of its answer,
+// and asking takes that lock; in the moment the request arrives, before the window paints for it, no
+// frame is out. The compositor answers only what it draws: a window that is minimised or lies behind
+// another gets no answer, and no request, until it shows again; then there is no answer to meet either,
+// and `aktion` runs once it is clear that none comes. Elsewhere than on Wayland, `aktion` runs at once.
+inline void ohneBildUnterwegs(QWidget* fenster, const std::function<void()>& aktion) {
+    QWindow* fensterGriff = fenster->windowHandle();
+    if (!stapeltDerCompositor() || !fenster->isVisible() || !fensterGriff) {
+        aktion();
+        return;
+    }
+    class BeiAnfrage final : public QObject {
+    public:
+        BeiAnfrage(QWindow* f, const std::function<void()>& a) : fenster_(f), aktion_(a) {}
+        bool erledigt = false;
+
+    protected:
+        bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+            if (!erledigt && objekt == fenster_ && ereignis->type() == QEvent::UpdateRequest) {
+                erledigt = true;
+                aktion_();
+            }
+            return false;
+        }
+
+    private:
+        QWindow* fenster_;
+        const std::function<void()>& aktion_;
+    };
+    // The compositor answers a drawn window within a repaint or two, also on a busy machine.
+    constexpr int keineAntwortNach = 2000;
+    BeiAnfrage beiAnfrage(fensterGriff, aktion);
+    const QPointer<QWindow> griff(fensterGriff);
+    fensterGriff->installEventFilter(&beiAnfrage);
+    fensterGriff->requestUpdate();
+    const bool beantwortet = QTest::qWaitFor([&beiAnfrage] { return beiAnfrage.erledigt; }, keineAntwortNach);
+    if (griff) {
+        griff->removeEventFilter(&beiAnfrage);
+    }
+    if (!beantwortet) {
+        aktion();
+    }
+}
+
+// Hides the windows as it goes, each at a moment when no frame of it is out: declared after the windows'
+// owner, it goes before them.
+class VerbergenAmEnde final {
+public:
+    VerbergenAmEnde(std::initializer_list<QWidget*> fenster) : fenster_(fenster) {}
+    ~VerbergenAmEnde() {
+        for (QWidget* f : fenster_) {
+            ohneBildUnterwegs(f, [f] { f->hide(); });
+        }
+    }
+    VerbergenAmEnde(const VerbergenAmEnde&) = delete;
+    VerbergenAmEnde& operator=(const VerbergenAmEnde&) = delete;
+
+private:
+    std::vector<QWidget*> fenster_;
+};
 
 // Brings a window in front and makes it active, as a click on it would. A Wayland client cannot do that
 // itself; the compositor does it for a window that appears, so there the window is shown anew.
 inline void nachVorn(QWidget* fenster) {
     if (stapeltDerCompositor()) {
-        fenster->hide();
+        ohneBildUnterwegs(fenster, [fenster] { fenster->hide(); });
     }
     fenster->show();
     fenster->raise();
@@ -38,9 +112,21 @@ inline void nachVorn(QWidget* fenster) {
 // wait does not wait where the platform does not let a client activate its windows (Wayland), although the
 // compositor activates them itself; and a window's own answer turns true as soon as the platform knows,
 // before the application has delivered the change.
+// When it waits in vain, it says which window is active instead and what the window system knows of this one.
 inline bool wirdAktiv(const QWidget* fenster) {
-    constexpr int frist = 5000;
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, frist);
+    // Generous: under a compositor on a busy machine activation takes a few of its repaints, each late.
+    constexpr int frist = 20000;
+    if (QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, frist)) {
+        return true;
+    }
+    const QWidget* aktiv = QApplication::activeWindow();
+    const QWindow* griff = fenster->windowHandle();
+    qWarning(
+        "%s did not become the active window within %d ms; active: %s; it is %s, %s, %s",
+        qPrintable(fenster->objectName()), frist, aktiv ? qPrintable(aktiv->objectName()) : "none",
+        fenster->isVisible() ? "visible" : "hidden", griff && griff->isExposed() ? "exposed" : "not exposed",
+        griff && griff->isActive() ? "active for the window system" : "not active for the window system");
+    return false;
 }
 
 // The main window with its help window, for test classes to derive from: opened, active, in init(), and
@@ -66,6 +152,9 @@ protected:
     void schliessen() {
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
+        // Hidden first: a hidden window has no frame out.
+        ohneBildUnterwegs(form.get(), [this] { form->hide(); });
+        ohneBildUnterwegs(hilfe.get(), [this] { hilfe->hide(); });
         form.reset();
         hilfe.reset();
     }

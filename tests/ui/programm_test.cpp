@@ -78,6 +78,7 @@ class ProgrammTest : public QObject {
 private Q_SLOTS:
     void start() {
         TProgramm programm;
+        const test::VerbergenAmEnde verbergen{&programm.form1(), &programm.form2()};
         programm.starten();
         QVERIFY(test::wirdAktiv(&programm.form1()));
         QVERIFY(programm.form2().isVisible());
@@ -103,6 +104,7 @@ private Q_SLOTS:
     // Wayland compositor picks the place itself.
     void normaleGrenzen() {
         TProgramm programm;
+        const test::VerbergenAmEnde verbergen{&programm.form1(), &programm.form2()};
         programm.starten();
         QVERIFY(test::wirdAktiv(&programm.form1()));
         for (QWidget* fenster :
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void hauptfensterZuerstGemalt() {
         GemalteFenster gemalt;
         TProgramm programm;
+        const test::VerbergenAmEnde verbergen{&programm.form1(), &programm.form2()};
         programm.starten();
         QVERIFY(programm.form2().isVisible());
         QTRY_COMPARE(gemalt.fenster.size(), 2);
@@ -139,6 +142,7 @@ private Q_SLOTS:
     // built: where no later paint has touched a picture, the frame holds its pixels.
     void erstesBildZeigtDieBilder() {
         TProgramm programm;
+        const test::VerbergenAmEnde verbergen{&programm.form1(), &programm.form2()};
         TForm1& form = programm.form1();
         auto* inhalt = form.findChild<TInhalt*>();
         const Malbereiche gemalt(*inhalt);
@@ -254,10 +258,13 @@ private Q_SLOTS:
 
     void endeMitDemHauptfenster() {
         TProgramm programm;
+        const test::VerbergenAmEnde verbergen{&programm.form1(), &programm.form2()};
         programm.starten();
         QVERIFY(test::wirdAktiv(&programm.form1()));
         QVERIFY(programm.form2().isVisible());
-        QTimer::singleShot(0, &programm.form1(), [&programm] { programm.form1().close(); });
+        QTimer::singleShot(0, &programm.form1(), [&programm] {
+            test::ohneBildUnterwegs(&programm.form1(), [&programm] { programm.form1().close(); });
+        });
         // Should the program go on running, this ends the event loop with a failure code instead of hanging.
         QTimer::singleShot(10000, &programm.form2(), [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);

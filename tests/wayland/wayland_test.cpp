@@ -61,12 +61,28 @@ protected:
     }
 
     void starten(const Aufbau& aufbau, std::vector<std::string> zusaetzlich = {}) {
-        weston = std::make_unique<Weston>(ordner.pfad(), Ausgabe{1366, 768, aufbau.skala, aufbau.rueckseite});
+        const Ausgabe ausgabe{1366, 768, aufbau.skala, aufbau.rueckseite};
+        weston = std::make_unique<Weston>(ordner.pfad(), ausgabe);
+        if (aufbau.rueckseite == Rueckseite::X11) {
+            // The compositor draws its pointer where the X server put it first, in the middle of the
+            // screen: at this size in the gap between the two rows of pictures, which it joins into one
+            // region for the screen reading. In the bottom right corner it shows at most a pixel.
+            xdotool({"mousemove", zahl(ausgabe.breite * ausgabe.skala - 1),
+                     zahl(ausgabe.hoehe * ausgabe.skala - 1)});
+        }
         std::vector<std::string> umgebung = weston->umgebung();
         umgebung.insert(umgebung.end(), zusaetzlich.begin(), zusaetzlich.end());
         programm = std::make_unique<desktop::Prozess>(
             desktop::Start{{KONZERTINA_PROGRAMM}, umgebung, ordner.pfad() / "konzertina.log"});
     }
+
+    void xdotool(std::vector<std::string> argumente) {
+        argumente.insert(argumente.begin(), "xdotool");
+        const desktop::Ergebnis e =
+            desktop::ausfuehren({argumente, {"DISPLAY=" + weston->xAnzeige()}, {}}, Dauer{30000});
+        EXPECT_TRUE(e.ende && e.ende->erfolgreich()) << "xdotool " << argumente[1] << ": " << e.ausgabe;
+    }
+    static std::string zahl(int n) { return std::to_string(n); }
 
     // Polls the compositor's screenshots until `pruefen` finds nothing wrong.
     ::testing::AssertionResult schirmZeigt(const std::function<std::string(const QImage&)>& pruefen) {
@@ -158,13 +174,6 @@ protected:
 
     QPoint aufDemSchirm(QPointF inhalt) const { return abbildung.aufDenSchirm(inhalt); }
 
-    void xdotool(std::vector<std::string> argumente) {
-        argumente.insert(argumente.begin(), "xdotool");
-        const desktop::Ergebnis e =
-            desktop::ausfuehren({argumente, {"DISPLAY=" + weston->xAnzeige()}, {}}, Dauer{30000});
-        EXPECT_TRUE(e.ende && e.ende->erfolgreich()) << "xdotool " << argumente[1] << ": " << e.ausgabe;
-    }
-    static std::string zahl(int n) { return std::to_string(n); }
     void zeigerAuf(QPoint p) { xdotool({"mousemove", zahl(p.x()), zahl(p.y())}); }
     void tippen(const std::string& text) { xdotool({"type", "--delay", "40", "--", text}); }
 };

@@ -2,11 +2,16 @@
 
 #include "weston.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -20,25 +25,69 @@ constexpr desktop::Dauer startFrist{30000};
 constexpr desktop::Dauer bildFrist{30000};
 constexpr const char* socketName = "konzertina-wayland";
 
-// Whether something accepts connections on the Unix socket: the file alone appears before the compositor
-// listens on it.
-bool nimmtAn(const std::filesystem::path& socket) {
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0) {
-        return false;
+// A datagram socket in the runtime folder, on which Weston's systemd-notify module says "READY=1": Weston
+// loads its modules after it listens on its socket and has loaded its shell, so the message means that
+// clients may come. The module reads the path from NOTIFY_SOCKET, as a service under systemd does.
+class Bereitschaft final {
+public:
+    explicit Bereitschaft(const std::filesystem::path& pfad) : pfad_(pfad) {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const std::string text = pfad.string();
+        if (text.size() >= sizeof adresse.sun_path) {
+            throw std::runtime_error("socket path too long: " + text);
+        }
+        text.copy(adresse.sun_path, text.size());
+        deskriptor_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (deskriptor_ < 0 ||
+            ::bind(deskriptor_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
+            const std::string fehler = std::strerror(errno);
+            if (deskriptor_ >= 0) {
+                ::close(deskriptor_);
+            }
+            throw std::runtime_error("notification socket " + text + ": " + fehler);
+        }
     }
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    const std::string pfad = socket.string();
-    if (pfad.size() >= sizeof adresse.sun_path) {
-        ::close(s);
-        throw std::runtime_error("socket path too long: " + pfad);
+    ~Bereitschaft() {
+        ::close(deskriptor_);
+        std::filesystem::remove(pfad_);
     }
-    pfad.copy(adresse.sun_path, pfad.size());
-    const bool verbunden = ::connect(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
-    ::close(s);
-    return verbunden;
-}
+    Bereitschaft(const Bereitschaft&) = delete;
+    Bereitschaft& operator=(const Bereitschaft&) = delete;
+
+    std::string umgebung() const { return "NOTIFY_SOCKET=" + pfad_.string(); }
+
+    // Until "READY=1" comes or the compositor ends; what else it says on the way (a status) is passed over.
+    void abwarten(desktop::Prozess& weston, const std::function<std::string()>& protokoll) const {
+        // How long the compositor may be dead before that is noticed; the message itself wakes at once.
+        constexpr int nachsehen = 100;
+        const auto bis = std::chrono::steady_clock::now() + startFrist;
+        for (;;) {
+            pollfd p{deskriptor_, POLLIN, 0};
+            if (::poll(&p, 1, nachsehen) > 0) {
+                char puffer[256];
+                const ssize_t n = ::recv(deskriptor_, puffer, sizeof puffer, 0);
+                if (n > 0 && std::string_view(puffer, static_cast<std::size_t>(n)).find("READY=1") !=
+                                 std::string_view::npos) {
+                    return;
+                }
+            }
+            if (const auto ende = weston.warten(desktop::Dauer{0})) {
+                throw std::runtime_error("weston " + ende->beschreibung() +
+                                         " before it said it was ready; it said:\n" + protokoll());
+            }
+            if (std::chrono::steady_clock::now() > bis) {
+                throw std::runtime_error("weston did not say it was ready within " +
+                                         std::to_string(startFrist.count()) + " ms; it said:\n" +
+                                         protokoll());
+            }
+        }
+    }
+
+private:
+    std::filesystem::path pfad_;
+    int deskriptor_ = -1;
+};
 
 } // namespace
 
@@ -54,24 +103,17 @@ Weston::Weston(const std::filesystem::path& ordner, const Ausgabe& ausgabe)
         rueckseite = "--backend=x11-backend.so";
         anzeige = xvfb_->anzeige();
     }
+    const Bereitschaft bereitschaft(ordner_ / "bereit");
     prozess_ = std::make_unique<desktop::Prozess>(desktop::Start{
         {"weston", rueckseite, "--use-pixman", "--no-config", "--idle-time=0", "--socket=" + socket_,
          "--width=" + std::to_string(ausgabe.breite), "--height=" + std::to_string(ausgabe.hoehe),
-         "--scale=" + std::to_string(ausgabe.skala),
+         "--scale=" + std::to_string(ausgabe.skala), "--modules=systemd-notify.so",
          // Lets the screenshot tool ask for the output's pixels.
          "--debug"},
-        {"XDG_RUNTIME_DIR=" + ordner_.string(), "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=", "DISPLAY=" + anzeige},
+        {"XDG_RUNTIME_DIR=" + ordner_.string(), "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=", "DISPLAY=" + anzeige,
+         bereitschaft.umgebung()},
         ordner_ / "weston.log"});
-    const auto bis = std::chrono::steady_clock::now() + startFrist;
-    while (!nimmtAn(ordner_ / socket_)) {
-        if (prozess_->warten(desktop::Dauer{20})) {
-            throw std::runtime_error("weston ended before it listened; it said:\n" + protokoll());
-        }
-        if (std::chrono::steady_clock::now() > bis) {
-            throw std::runtime_error("weston did not listen within " + std::to_string(startFrist.count()) +
-                                     " ms; it said:\n" + protokoll());
-        }
-    }
+    bereitschaft.abwarten(*prozess_, [this] { return protokoll(); });
 }
 
 std::vector<std::string> Weston::umgebung() const {

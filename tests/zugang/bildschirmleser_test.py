@@ -9,6 +9,7 @@ each and the notifications shown; ends both processes in every case. Usage: bild
 """
 
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -61,12 +62,13 @@ class Fehlschlag(Exception):
     pass
 
 
-def warten(was, bedingung):
-    """Polls until the condition holds, passing on the events that came meanwhile; fails after FRIST
-    seconds, saying what it waited for."""
+def warten(was, bedingung, gesehen=None, prozess=None):
+    """Runs the main loop until the condition holds; fails after FRIST seconds, or at once when `prozess`
+    ends, saying what it waited for and, through `gesehen`, what there was instead."""
     ende = time.monotonic() + FRIST
+    kontext = GLib.MainContext.default()
     while True:
-        while GLib.MainContext.default().iteration(False):
+        while kontext.iteration(False):
             pass
         try:
             ergebnis = bedingung()
@@ -74,9 +76,20 @@ def warten(was, bedingung):
             ergebnis = None
         if ergebnis:
             return ergebnis
+        if prozess is not None and prozess.poll() is not None:
+            raise Fehlschlag("the program ended (status %d) while waiting for %s" % (prozess.returncode, was))
         if time.monotonic() > ende:
-            raise Fehlschlag("waited %.0f s in vain for %s" % (FRIST, was))
-        time.sleep(0.1)
+            befund = ""
+            if gesehen is not None:
+                try:
+                    befund = "; seen instead: %s" % gesehen()
+                except Exception as fehler:
+                    befund = "; reading what there is failed: %s" % fehler
+            raise Fehlschlag("waited %.0f s in vain for %s%s" % (FRIST, was, befund))
+        # The next event from the bus, or a look again after a while: a state read through the bus
+        # can change without an event that this process listens to.
+        GLib.timeout_add(100, lambda: False)
+        kontext.iteration(True)
 
 
 def xvfb_starten():
@@ -89,9 +102,13 @@ def xvfb_starten():
     )
     os.close(schreiben)
     with os.fdopen(lesen) as f:
-        nummer = f.readline().strip()
+        # Xvfb writes its display number once it accepts clients; it closes the pipe if it ends first.
+        bereit, _, _ = select.select([f], [], [], FRIST)
+        nummer = f.readline().strip() if bereit else ""
     if not nummer:
-        raise Fehlschlag("Xvfb gave no display")
+        zustand = "it ended with status %d" % server.returncode if server.poll() is not None else "it still ran"
+        beenden(server)
+        raise Fehlschlag("Xvfb gave no display within %.0f s; %s" % (FRIST, zustand))
     return server, ":" + nummer
 
 
@@ -124,6 +141,17 @@ def anwendung(pid):
         if app is not None and app.get_process_id() == pid:
             return app
     return None
+
+
+def anwendungen():
+    """The applications on the accessibility bus, with their process ids."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    liste = []
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None:
+            liste.append("%s (pid %d)" % (app.name, app.get_process_id()))
+    return liste or "none"
 
 
 def baum(app):
@@ -195,8 +223,18 @@ def pruefen(programm, drucken):
         umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         umgebung.pop("WAYLAND_DISPLAY", None)
         prog = subprocess.Popen([programm], env=umgebung, start_new_session=True)
-        app = warten("the program on the accessibility bus", lambda: anwendung(prog.pid))
-        namen = warten("both windows in the tree", lambda: (lambda b: HAUPTFENSTER in b and HILFEFENSTER in b and b)(baum(app)))
+        app = warten(
+            "the program (pid %d) on the accessibility bus" % prog.pid,
+            lambda: anwendung(prog.pid),
+            gesehen=anwendungen,
+            prozess=prog,
+        )
+        namen = warten(
+            "both windows in the tree",
+            lambda: (lambda b: HAUPTFENSTER in b and HILFEFENSTER in b and b)(baum(app)),
+            gesehen=lambda: "frames %s" % [k.name for k in knoten(app) if k.getRole() == pyatspi.ROLE_FRAME],
+            prozess=prog,
+        )
         if drucken:
             baum_drucken(app)
         for rolle, name in ERWARTET:
@@ -221,25 +259,51 @@ def pruefen(programm, drucken):
             warten(
                 "the announcements of %s after %r" % ("checked" if an else "unchecked", taste),
                 lambda: ohr.angehakt(D_MARKER | D_TASTEN, an),
+                gesehen=lambda: "heard %s" % ohr.gehoert,
+                prozess=prog,
             )
             warten(
                 "%s after %r" % ("checked" if an else "unchecked", taste),
                 lambda: all(angehakt(k) == an for k in schalter),
+                gesehen=lambda: "not so: %s" % [k.name for k in schalter if angehakt(k) != an],
+                prozess=prog,
             )
-            warten("the notification %r" % ansage, lambda: ohr.gesagt(ansage))
+            warten(
+                "the notification %r" % ansage,
+                lambda: ohr.gesagt(ansage),
+                gesehen=lambda: "heard %s" % ohr.gehoert,
+                prozess=prog,
+            )
             andere = [k.name for k in marker if k.name not in D_MARKER | D_TASTEN and angehakt(k)]
             if andere:
                 raise Fehlschlag("checked though not D: %s" % andere)
 
         balken = namen["Akkordbalken, Grundton Dis"]
         subprocess.run(tippen + ["D"], env=xumgebung, check=True, timeout=FRIST)
-        warten("the bar named after D", lambda: balken.name == "Akkordbalken, Grundton D")
-        warten("the announcement of the bar's new name", lambda: ohr.umbenannt("Akkordbalken, Grundton D"))
+        warten(
+            "the bar named after D",
+            lambda: balken.name == "Akkordbalken, Grundton D",
+            gesehen=lambda: "the bar is named %r" % balken.name,
+            prozess=prog,
+        )
+        warten(
+            "the announcement of the bar's new name",
+            lambda: ohr.umbenannt("Akkordbalken, Grundton D"),
+            gesehen=lambda: "heard %s" % ohr.gehoert,
+            prozess=prog,
+        )
         akkord = "Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"
-        warten("the notification %r" % akkord, lambda: ohr.gesagt(akkord))
+        warten(
+            "the notification %r" % akkord,
+            lambda: ohr.gesagt(akkord),
+            gesehen=lambda: "heard %s" % ohr.gehoert,
+            prozess=prog,
+        )
         grundton = warten(
             "the root label beside D",
             lambda: [k for k in knoten(app) if k.name == "Grundton, neben D, untere Oktave"],
+            gesehen=lambda: "labels %s" % [k.name for k in knoten(app) if k.name.startswith("Grundton")],
+            prozess=prog,
         )
         if drucken:
             print("after d, d, D:", balken.name, "/", grundton[0].name)
