@@ -20,8 +20,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRectF>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -51,6 +53,10 @@ constexpr int rechterKnopf = 273;
 
 const std::string hauptfensterTitel = "Töne auf der Deutschen Konzertina";
 const std::string anleitungTitel = "Gebrauchsanleitung";
+// What the main window's content occupies, from the pictures' corner to the backing of "&Beenden" and the
+// greeting; the window zooms it to the largest size that leaves a margin of about a hundredth of the
+// window on every side.
+constexpr QRectF belegt(48, 16, 741, 522);
 
 std::string lesen(const std::filesystem::path& datei) {
     std::ifstream ein(datei);
@@ -219,13 +225,58 @@ protected:
         programm = std::make_unique<desktop::Prozess>(
             desktop::Start{{KONZERTINA_PROGRAMM}, umgebung, ordner.pfad() / "konzertina.log"});
         ASSERT_TRUE(schirmZeigt([this](const QImage& schirm) {
-            const std::string fehler = hauptfensterVorn(schirm);
-            std::string befund;
-            if (fehler.empty()) {
-                abbildung = *desktop::inhaltFinden(schirm, befund);
+            if (std::string fehler = hauptfensterVorn(schirm); !fehler.empty()) {
+                return fehler;
             }
-            return fehler;
+            std::string befund;
+            const desktop::Abbildung gefunden = *desktop::inhaltFinden(schirm, befund);
+            if (std::string fehler = inVollerGroesse(gefunden); !fehler.empty()) {
+                return fehler;
+            }
+            abbildung = gefunden;
+            return std::string();
         }));
+    }
+
+    // The main window's first frame has the size it asks for, and sway shows it in the middle of its tab
+    // until the frame at the tab's size follows. The content counts once the screen shows it at the zoom
+    // for the room the compositor gives the window, centred in that room.
+    std::string inVollerGroesse(const desktop::Abbildung& gefunden) const {
+        const QJsonDocument baum =
+            QJsonDocument::fromJson(QByteArray::fromStdString(sway->swaymsg({"-t", "get_tree"})));
+        const auto liste = fenster(baum.object());
+        const auto haupt = std::find_if(liste.begin(), liste.end(), [](const QJsonObject& f) {
+            return text(f, "name") == hauptfensterTitel;
+        });
+        if (haupt == liste.end()) {
+            return "no main window in the compositor's tree";
+        }
+        const auto wert = [&](const char* rechteck, const char* feld) {
+            return haupt->value(QLatin1String(rechteck)).toObject().value(QLatin1String(feld)).toInt();
+        };
+        // The room below the title tabs, on the screen.
+        const QRectF raum(wert("rect", "x") + wert("window_rect", "x"),
+                          wert("rect", "y") + wert("window_rect", "y"), wert("window_rect", "width"),
+                          wert("window_rect", "height"));
+        const double randX = std::max(4.0, std::round(raum.width() / 100));
+        const double randY = std::max(4.0, std::round(raum.height() / 100));
+        const double faktor = std::min((raum.width() - 2 * randX) / belegt.width(),
+                                       (raum.height() - 2 * randY) / belegt.height());
+        const QPointF ursprung =
+            raum.topLeft() + QPointF((raum.width() - belegt.width() * faktor) / 2 - belegt.x() * faktor,
+                                     (raum.height() - belegt.height() * faktor) / 2 - belegt.y() * faktor);
+        const QPointF abstand = gefunden.ursprung - ursprung;
+        if (std::abs(gefunden.faktor - faktor) <= 0.01 * faktor && std::abs(abstand.x()) <= 2.0 &&
+            std::abs(abstand.y()) <= 2.0) {
+            return {};
+        }
+        std::ostringstream fehler;
+        fehler << "the compositor gives the main window " << raum.width() << " x " << raum.height() << " at ("
+               << raum.x() << ", " << raum.y() << "), where its content has the zoom " << faktor << " from ("
+               << ursprung.x() << ", " << ursprung.y() << "); the screen shows it at the zoom "
+               << gefunden.faktor << " from (" << gefunden.ursprung.x() << ", " << gefunden.ursprung.y()
+               << ')';
+        return fehler.str();
     }
 
     ::testing::AssertionResult geraeteDa() {
