@@ -131,6 +131,18 @@ bool istWeiss(QRgb pixel) {
 
 } // namespace
 
+Abbildung eingepasst(QRectF raum, double skalierung) {
+    constexpr QRectF belegt(48, 16, 741, 522);
+    const QSizeF logisch = raum.size() / skalierung;
+    const double randX = std::max(4.0, std::round(logisch.width() / 100));
+    const double randY = std::max(4.0, std::round(logisch.height() / 100));
+    const double faktor = skalierung * std::min((logisch.width() - 2 * randX) / belegt.width(),
+                                                (logisch.height() - 2 * randY) / belegt.height());
+    return {raum.topLeft() + QPointF((raum.width() - belegt.width() * faktor) / 2 - belegt.x() * faktor,
+                                     (raum.height() - belegt.height() * faktor) / 2 - belegt.y() * faktor),
+            faktor};
+}
+
 QPoint Abbildung::aufDenSchirm(QPointF inhalt) const {
     const QPointF p = ursprung + inhalt * faktor;
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};

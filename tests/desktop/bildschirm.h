@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,13 @@ struct Abbildung {
     QPoint aufDenSchirm(QPointF inhalt) const;
     QPointF imInhalt(QPointF schirm) const;
 };
+
+// Where the program puts its content in a window of `raum` (screen pixels, `skalierung` of them to a
+// logical pixel): what the content occupies, from the pictures' corner at 48, 16 to the backing of
+// "&Beenden" and the greeting at 788, 537, at the largest zoom that keeps its shape and leaves a margin of
+// about a hundredth of the window on every side, in the middle. Worked out here, not taken from the
+// program, so that a fault in the program's own sum shows.
+Abbildung eingepasst(QRectF raum, double skalierung = 1.0);
 
 // Finds the push row of pictures, the largest thing on the screen that is not window background, and
 // derives the frame from its corners. Nothing, with what was seen in `befund`, where it is not there.

@@ -266,9 +266,7 @@ INSTANTIATE_TEST_SUITE_P(, HilfeNachVorn,
 
 // Larger screens, with and without Qt's high-DPI scaling: what the content occupies fills the screen at the
 // largest zoom that keeps its shape and leaves a margin of about a hundredth of the window on every side,
-// stands in the middle, and a note, a chord, a drag and a click work as at any size. The content occupies
-// the frame from the pictures' corner at 48, 16 to the backing of "&Beenden" and the greeting at 788, 537.
-constexpr QRectF belegt(48, 16, 741, 522);
+// stands in the middle, and a note, a chord, a drag and a click work as at any size.
 
 class AndererSchirm : public Desktop, public ::testing::WithParamInterface<Schirm> {
 protected:
@@ -280,15 +278,11 @@ TEST_P(AndererSchirm, InhaltFuelltDenSchirm) {
     // scaling: it changes the window's logical size and the zoom's device pixels alike.
     const QSize groesse = GetParam().groesse;
     const double skalierung = GetParam().skalierung.empty() ? 1.0 : std::stod(GetParam().skalierung);
-    const QSizeF logisch = QSizeF(groesse) / skalierung;
-    const double randX = std::max(4.0, std::round(logisch.width() / 100));
-    const double randY = std::max(4.0, std::round(logisch.height() / 100));
-    const double faktor = skalierung * std::min((logisch.width() - 2 * randX) / belegt.width(),
-                                                (logisch.height() - 2 * randY) / belegt.height());
+    const Abbildung soll = eingepasst(QRectF(QPointF(0, 0), QSizeF(groesse)), skalierung);
     const Abbildung& a = s().abbildung();
-    EXPECT_NEAR(a.faktor, faktor, 0.01 * faktor);
-    EXPECT_NEAR(a.ursprung.x(), (groesse.width() - belegt.width() * faktor) / 2 - belegt.x() * faktor, 2.0);
-    EXPECT_NEAR(a.ursprung.y(), (groesse.height() - belegt.height() * faktor) / 2 - belegt.y() * faktor, 2.0);
+    EXPECT_NEAR(a.faktor, soll.faktor, 0.01 * soll.faktor);
+    EXPECT_NEAR(a.ursprung.x(), soll.ursprung.x(), 2.0);
+    EXPECT_NEAR(a.ursprung.y(), soll.ursprung.y(), 2.0);
 }
 
 TEST_P(AndererSchirm, TippenZiehenKlicken) {

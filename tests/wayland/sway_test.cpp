@@ -53,10 +53,6 @@ constexpr int rechterKnopf = 273;
 
 const std::string hauptfensterTitel = "Töne auf der Deutschen Konzertina";
 const std::string anleitungTitel = "Gebrauchsanleitung";
-// What the main window's content occupies, from the pictures' corner to the backing of "&Beenden" and the
-// greeting; the window zooms it to the largest size that leaves a margin of about a hundredth of the
-// window on every side.
-constexpr QRectF belegt(48, 16, 741, 522);
 
 std::string lesen(const std::filesystem::path& datei) {
     std::ifstream ein(datei);
@@ -258,13 +254,7 @@ protected:
         const QRectF raum(wert("rect", "x") + wert("window_rect", "x"),
                           wert("rect", "y") + wert("window_rect", "y"), wert("window_rect", "width"),
                           wert("window_rect", "height"));
-        const double randX = std::max(4.0, std::round(raum.width() / 100));
-        const double randY = std::max(4.0, std::round(raum.height() / 100));
-        const double faktor = std::min((raum.width() - 2 * randX) / belegt.width(),
-                                       (raum.height() - 2 * randY) / belegt.height());
-        const QPointF ursprung =
-            raum.topLeft() + QPointF((raum.width() - belegt.width() * faktor) / 2 - belegt.x() * faktor,
-                                     (raum.height() - belegt.height() * faktor) / 2 - belegt.y() * faktor);
+        const auto [ursprung, faktor] = desktop::eingepasst(raum);
         const QPointF abstand = gefunden.ursprung - ursprung;
         if (std::abs(gefunden.faktor - faktor) <= 0.01 * faktor && std::abs(abstand.x()) <= 2.0 &&
             std::abs(abstand.y()) <= 2.0) {
