@@ -100,6 +100,8 @@ public:
         if (anzeige_) {
             ende_ = true;
             faden_.join();
+            // Destroying the display leaves its connected clients behind, and their memory with them.
+            wl_display_destroy_clients(anzeige_);
             wl_display_destroy(anzeige_);
         }
     }
