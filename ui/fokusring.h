@@ -38,7 +38,7 @@ public:
     explicit TFokusRing(QWidget* flaeche);
 
     // The button it marks; none while no button of the frame has the focus.
-    QAbstractButton* knopf() const { return knopf_; }
+    QAbstractButton* knopf() const { return qobject_cast<QAbstractButton*>(knopf_.data()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +58,9 @@ private:
     void folgen();
     double faktor() const;
 
-    QPointer<QAbstractButton> knopf_;
+    // Held as a widget: a button being destroyed sends its last focus change and hide event from
+    // ~QWidget, when it is no longer a button, and a cast to one there would be undefined.
+    QPointer<QWidget> knopf_;
 };
 
 } // namespace konzertina
