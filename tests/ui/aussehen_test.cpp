@@ -5,12 +5,12 @@
 // prints its figures, so that a run gives the table as well as the verdict.
 
 #include "KnopfNeu.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "anordnung.h"
 #include "ansicht.h"
 #include "eingebettet.h"
 #include "farben.h"
+#include "form1.h"
+#include "form2.h"
 #include "hilfen.h"
 #include "knopfliste.h"
 #include "notenspalte.h"

@@ -3,8 +3,8 @@
 // label, the keyboard, tooltips, repainting and the fit of every caption.
 
 #include "KnopfNeu.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "form1.h"
+#include "form2.h"
 #include "hilfen.h"
 #include "inhalt.h"
 #include "ziehvorgang.h"

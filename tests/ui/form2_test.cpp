@@ -2,9 +2,9 @@
 // The help window: shown by "Hilfe &?", hidden by "&zurück" or its close box, always the same window
 // with the text where the reader left it; typing into it changes nothing.
 
-#include "Unit1.h"
-#include "Unit2.h"
 #include "fensterverwalter.h"
+#include "form1.h"
+#include "form2.h"
 #include "hilfen.h"
 
 #include <QApplication>

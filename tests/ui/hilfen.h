@@ -5,9 +5,9 @@
 // Small helpers shared by the window tests.
 
 #include "KnopfNeu.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "fensterverwalter.h"
+#include "form1.h"
+#include "form2.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,10 +6,10 @@
 // window's do. A hang is the fault this looks for; CTest's timeout ends it. A plain program rather than a
 // Qt Test: Qt Test's watchdog is a thread of its own, and waits for ever for it to start.
 
-#include "Unit1.h"
 #include "anordnung.h"
 #include "ansicht.h"
 #include "bildquelle.h"
+#include "form1.h"
 #include "inhalt.h"
 #include "knopfkarte.h"
 #include "programm.h"

@@ -12,9 +12,9 @@
 // count, the resident size and the heap in use in KiB (bench/speicherverlauf.sh reads it).
 
 #include "KnopfNeu.h"
-#include "Unit2.h"
 #include "akkordbalken.h"
 #include "anordnung.h"
+#include "form2.h"
 #include "invariante.h"
 #include "programm.h"
 #include "texte.h"

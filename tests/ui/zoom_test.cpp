@@ -5,12 +5,12 @@
 // fill their areas; captions that fit. CTest runs this at several device-pixel ratios (QT_SCALE_FACTOR).
 
 #include "KnopfNeu.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "akkordbalken.h"
 #include "anordnung.h"
 #include "ansicht.h"
 #include "farben.h"
+#include "form1.h"
+#include "form2.h"
 #include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"

@@ -4,14 +4,14 @@
 // and a bar move, and the focus ring as the screen shows it at zoom 1 and 2.
 
 #include "KnopfNeu.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "akkordbalken.h"
 #include "anordnung.h"
 #include "ansage.h"
 #include "ansicht.h"
 #include "balken.h"
 #include "fokusring.h"
+#include "form1.h"
+#include "form2.h"
 #include "hilfen.h"
 #include "zugaenglichkeit.h"
 

@@ -5,8 +5,8 @@
 // The program's two windows and how they open: the help window first, then the main window in front of
 // it and active.
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "form1.h"
+#include "form2.h"
 #include "nacherstembild.h"
 
 #include <QRect>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit2.h"
+#include "form2.h"
 
 #include "anleitung.h"
 #include "anordnung.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
+#include "form1.h"
 
 #include "KnopfNeu.h"
 #include "anordnung.h"

@@ -3,10 +3,10 @@
 #include "zugaenglichkeit.h"
 
 #include "KnopfNeu.h"
-#include "Unit1.h"
 #include "akkordbalken.h"
 #include "ansage.h"
 #include "balken.h"
+#include "form1.h"
 #include "knopfkarte.h"
 #include "knopfliste.h"
 #include "notenspalte.h"
