@@ -33,15 +33,6 @@ constexpr PunktF markerMitteAufBild(Punkt markerPos, TBild bild) {
     return {markerPos.x - ecke.x + markerMitteVersatz, markerPos.y - ecke.y + markerMitteVersatz};
 }
 
-// From the stretched square to the pixels of a picture of size `quelle`.
-constexpr PunktF insQuellbild(PunktF aufBild, Groesse quelle) {
-    return {aufBild.x * quelle.breite / bildKante, aufBild.y * quelle.hoehe / bildKante};
-}
-
-constexpr PunktF markerMitteImQuellbild(Punkt markerPos, TBild bild) {
-    return insQuellbild(markerMitteAufBild(markerPos, bild), quellGroesse(daten(bild).seite));
-}
-
 // The push and pull markers of a button differ by up to two pixels; the button lies under both, centred
 // at their mean.
 constexpr PunktF knopfMitteAufBild(const Knopf& k) {
