@@ -22,6 +22,7 @@
 #include <memory>
 
 using namespace konzertina;
+using namespace Qt::StringLiterals;
 using konzertina::test::leuchtende;
 
 namespace {
@@ -94,18 +95,19 @@ private Q_SLOTS:
             const QStringList& klickLeuchtet;
             int balkenNachAblage;
         };
-        const QStringList C{"C_KnopfH", "C1_Knopf", "C2_Knopf", "C3_Knopf",
-                            "C4_Knopf", "C5_Knopf", "C6_Knopf"};
-        const QStringList D{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
-                            "D4_Knopf", "D5_Knopf", "D6_Knopf"};
-        const QStringList E{"E_KnopfN", "E1_Knopf", "E2_Knopf", "E3_Knopf", "E4_Knopf", "E5_Knopf"};
-        const QStringList F{"F_KnopfN", "F1_Knopf", "F2_Knopf"};
-        const QStringList Fis{"Fis_KnopfN", "Fis1_Knopf", "Fis2_Knopf", "Fis3_Knopf"};
-        const QStringList G{"G_KnopfN", "G1_Knopf", "G2_Knopf", "G3_Knopf", "G4_Knopf",
-                            "G5_Knopf", "G6_Knopf", "G7_Knopf", "G8_Knopf"};
-        const QStringList A{"A_KnopfN", "A1_Knopf", "A2_Knopf", "A3_Knopf", "A4_Knopf"};
-        const QStringList H{"H_KnopfN", "H1_Knopf", "H2_Knopf", "H3_Knopf",
-                            "H4_Knopf", "H5_Knopf", "H6_Knopf"};
+        const QStringList C{u"C_KnopfH"_s, u"C1_Knopf"_s, u"C2_Knopf"_s, u"C3_Knopf"_s,
+                            u"C4_Knopf"_s, u"C5_Knopf"_s, u"C6_Knopf"_s};
+        const QStringList D{u"D_KnopfH"_s, u"D1_Knopf"_s, u"D2_Knopf"_s, u"D3_Knopf"_s,
+                            u"D4_Knopf"_s, u"D5_Knopf"_s, u"D6_Knopf"_s};
+        const QStringList E{u"E_KnopfN"_s, u"E1_Knopf"_s, u"E2_Knopf"_s,
+                            u"E3_Knopf"_s, u"E4_Knopf"_s, u"E5_Knopf"_s};
+        const QStringList F{u"F_KnopfN"_s, u"F1_Knopf"_s, u"F2_Knopf"_s};
+        const QStringList Fis{u"Fis_KnopfN"_s, u"Fis1_Knopf"_s, u"Fis2_Knopf"_s, u"Fis3_Knopf"_s};
+        const QStringList G{u"G_KnopfN"_s, u"G1_Knopf"_s, u"G2_Knopf"_s, u"G3_Knopf"_s, u"G4_Knopf"_s,
+                            u"G5_Knopf"_s, u"G6_Knopf"_s, u"G7_Knopf"_s, u"G8_Knopf"_s};
+        const QStringList A{u"A_KnopfN"_s, u"A1_Knopf"_s, u"A2_Knopf"_s, u"A3_Knopf"_s, u"A4_Knopf"_s};
+        const QStringList H{u"H_KnopfN"_s, u"H1_Knopf"_s, u"H2_Knopf"_s, u"H3_Knopf"_s,
+                            u"H4_Knopf"_s, u"H5_Knopf"_s, u"H6_Knopf"_s};
         const QStringList nichts;
         const Reihe reihen[] = {{"C1_Button", C, 245},           {"Cis_Panel", nichts, 225},
                                 {"D1_Button1", D, 205},          {"Dis_Panel", nichts, 185},
@@ -153,8 +155,8 @@ private Q_SLOTS:
         QTest::addColumn<Ende>("ende");
         QTest::addColumn<int>("balkenOben");
         QTest::addColumn<QStringList>("leuchtet");
-        const QStringList dHoch{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
-                                "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        const QStringList dHoch{u"D_KnopfH"_s, u"D1_Knopf"_s, u"D2_Knopf"_s, u"D3_Knopf"_s,
+                                u"D4_Knopf"_s, u"D5_Knopf"_s, u"D6_Knopf"_s};
         QStringList dTief = dHoch;
         dTief.replace(0, QStringLiteral("D_KnopfN"));
         QTest::newRow("auf dem tiefen D abgelegt") << Ende::AufZiel << 205 << dTief;
@@ -326,14 +328,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("formOffen");
         const QString beenden = QStringLiteral("BitBtn1");
         const QString c = QStringLiteral("C1_Button");
-        const QStringList nurD{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
-                               "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        const QStringList nurD{u"D_KnopfH"_s, u"D1_Knopf"_s, u"D2_Knopf"_s, u"D3_Knopf"_s,
+                               u"D4_Knopf"_s, u"D5_Knopf"_s, u"D6_Knopf"_s};
         const QStringList nichts;
-        const QStringList mitE = QStringList{"D_KnopfH", "E_KnopfN"} + nurD.mid(1) +
-                                 QStringList{"E1_Knopf", "E2_Knopf", "E3_Knopf", "E4_Knopf", "E5_Knopf"};
-        const QStringList mitC =
-            QStringList{"C_KnopfH", "D_KnopfH"} +
-            QStringList{"C1_Knopf", "C2_Knopf", "C3_Knopf", "C4_Knopf", "C5_Knopf", "C6_Knopf"} + nurD.mid(1);
+        const QStringList mitE =
+            QStringList{u"D_KnopfH"_s, u"E_KnopfN"_s} + nurD.mid(1) +
+            QStringList{u"E1_Knopf"_s, u"E2_Knopf"_s, u"E3_Knopf"_s, u"E4_Knopf"_s, u"E5_Knopf"_s};
+        const QStringList mitC = QStringList{u"C_KnopfH"_s, u"D_KnopfH"_s} +
+                                 QStringList{u"C1_Knopf"_s, u"C2_Knopf"_s, u"C3_Knopf"_s,
+                                             u"C4_Knopf"_s, u"C5_Knopf"_s, u"C6_Knopf"_s} +
+                                 nurD.mid(1);
         const Qt::KeyboardModifiers ohne = Qt::NoModifier;
         QTest::newRow("l auf Beenden löscht") << beenden << "l" << ohne << nichts << false << true;
         QTest::newRow("L auf Notentaste löscht") << c << "L" << ohne << nichts << false << true;
@@ -376,10 +380,11 @@ private Q_SLOTS:
     }
 
     void tabReihenfolge() {
-        const QStringList erwartet{"BitBtn1",   "C1_Button",   "G1_Button",   "E1_Button", "D1_Button1",
-                                   "F1_Button", "Fis1_Button", "A_Button",    "H1_Button", "C2Button",
-                                   "Button3",   "Button4",     "Button5",     "Button6",   "G2_Button",
-                                   "Button8",   "ResetButton", "HilfeButton", "BitBtn1"};
+        const QStringList erwartet{u"BitBtn1"_s,     u"C1_Button"_s,   u"G1_Button"_s,   u"E1_Button"_s,
+                                   u"D1_Button1"_s,  u"F1_Button"_s,   u"Fis1_Button"_s, u"A_Button"_s,
+                                   u"H1_Button"_s,   u"C2Button"_s,    u"Button3"_s,     u"Button4"_s,
+                                   u"Button5"_s,     u"Button6"_s,     u"G2_Button"_s,   u"Button8"_s,
+                                   u"ResetButton"_s, u"HilfeButton"_s, u"BitBtn1"_s};
         QStringList reihe{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < erwartet.size(); ++i) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);

@@ -36,6 +36,7 @@
 #include <memory>
 
 using namespace konzertina;
+using namespace Qt::StringLiterals;
 using konzertina::test::leuchtende;
 
 namespace {
@@ -443,8 +444,8 @@ private Q_SLOTS:
         fenster(groesse);
 
         QTest::mouseClick(kind(QStringLiteral("Button3")), Qt::LeftButton);
-        const QStringList d{"D_KnopfH", "D1_Knopf", "D2_Knopf", "D3_Knopf",
-                            "D4_Knopf", "D5_Knopf", "D6_Knopf"};
+        const QStringList d{u"D_KnopfH"_s, u"D1_Knopf"_s, u"D2_Knopf"_s, u"D3_Knopf"_s,
+                            u"D4_Knopf"_s, u"D5_Knopf"_s, u"D6_Knopf"_s};
         QCOMPARE(leuchtende(*form), d);
 
         const QRect zeile = kind(zielZeile)->geometry();

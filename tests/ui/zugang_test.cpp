@@ -577,10 +577,10 @@ private Q_SLOTS:
         for (const double zoom : {1.0, 2.0}) {
             const QByteArray z = " Zoom " + QByteArray::number(zoom);
             // Between the keys of F sharp and E, which touch it.
-            QTest::newRow("F" + z) << u"F1_Button"_s << zoom << QString();
+            QTest::addRow("F%s", z.constData()) << u"F1_Button"_s << zoom << QString();
             // On the black panel; "&Beenden" overlaps its right edge.
-            QTest::newRow("Hilfe" + z) << u"HilfeButton"_s << zoom << u"lou"_s;
-            QTest::newRow("Beenden" + z) << u"BitBtn1"_s << zoom << u"oru"_s;
+            QTest::addRow("Hilfe%s", z.constData()) << u"HilfeButton"_s << zoom << u"lou"_s;
+            QTest::addRow("Beenden%s", z.constData()) << u"BitBtn1"_s << zoom << u"oru"_s;
         }
     }
     // Across the middle of each side of the focused button, from the pixel beyond it inwards: the ground,
@@ -623,8 +623,10 @@ private Q_SLOTS:
                 }
             }
             const QByteArray wo = taste.toLatin1() + " Seite " + QString(s.seite).toLatin1();
-            QVERIFY2(laeufe.size() >= 4, wo + ": ground, light band, dark band, face");
-            QVERIFY2(laeufe[0].second == 1, wo + ": the light band merges with the ground");
+            QVERIFY2(laeufe.size() >= 4,
+                     QByteArray(wo + ": ground, light band, dark band, face").constData());
+            QVERIFY2(laeufe[0].second == 1,
+                     QByteArray(wo + ": the light band merges with the ground").constData());
             const QColor grund = laeufe[0].first;
             const auto [hell, hellBreite] = laeufe[1];
             const auto [dunkel, dunkelBreite] = laeufe[2];
@@ -634,9 +636,9 @@ private Q_SLOTS:
                   wo.constData(), qPrintable(grund.name()), qPrintable(hell.name()), hellBreite,
                   kontrast(hell, grund), qPrintable(dunkel.name()), dunkelBreite, kontrast(dunkel, hell),
                   kontrast(dunkel, flaeche), qPrintable(flaeche.name()));
-            QVERIFY2(kontrast(hell, grund) >= 3.0, wo);
-            QVERIFY2(kontrast(dunkel, hell) >= 3.0, wo);
-            QVERIFY2(kontrast(dunkel, flaeche) >= 3.0, wo);
+            QVERIFY2(kontrast(hell, grund) >= 3.0, wo.constData());
+            QVERIFY2(kontrast(dunkel, hell) >= 3.0, wo.constData());
+            QVERIFY2(kontrast(dunkel, flaeche) >= 3.0, wo.constData());
             QCOMPARE(dunkelBreite, dunkelSoll);
             if (breit.contains(s.seite)) {
                 QCOMPARE(hellBreite, dunkelSoll);
