@@ -13,6 +13,15 @@ void setzen(Zustand& z, int index, bool sehen, Neuzeichnen& n) {
 
 } // namespace
 
+bool tonAn(const Zustand& zustand, TTon ton) {
+    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+        if (marker(i).ton == ton) {
+            return zustand.istSichtbar(i);
+        }
+    }
+    return false;
+}
+
 void Umschalten(Zustand& z, int index, Neuzeichnen& n) {
     setzen(z, index, !z.istSichtbar(index), n);
 }

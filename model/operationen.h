@@ -21,6 +21,9 @@ struct Zustand {
     bool istSichtbar(int index) const { return sehen[static_cast<std::size_t>(index)]; }
 };
 
+// A note is on when its instrument markers are lit; they always switch together.
+bool tonAn(const Zustand& zustand, TTon ton);
+
 // Markers by their KnopfListe index.
 using Markermenge = std::bitset<anzahlMarker>;
 

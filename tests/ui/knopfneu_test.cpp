@@ -3,6 +3,7 @@
 
 #include "KnopfNeu.h"
 #include "knopfkarte.h"
+#include "knopfliste.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -48,7 +49,7 @@ private Q_SLOTS:
         eltern->setFixedSize(60, 60);
         eltern->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         eltern->setPixmap(QPixmap::fromImage(bildDarunter()));
-        knopf = new TKnopfNeu(eltern);
+        knopf = new TKnopfNeu(*markerIndex("D1_Knopf"), eltern);
         knopf->move(20, 20);
     }
     void cleanup() { delete eltern; }

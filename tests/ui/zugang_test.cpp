@@ -7,13 +7,14 @@
 #include "akkordbalken.h"
 #include "anordnung.h"
 #include "ansage.h"
+#include "ansagetexte.h"
 #include "ansicht.h"
 #include "balken.h"
 #include "fokusring.h"
 #include "form1.h"
 #include "form2.h"
 #include "hilfen.h"
-#include "zugaenglichkeit.h"
+#include "meldungen.h"
 
 #include <QAccessible>
 #include <QHash>

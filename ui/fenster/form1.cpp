@@ -5,6 +5,7 @@
 #include "KnopfNeu.h"
 #include "anordnung.h"
 #include "ansage.h"
+#include "ansagetexte.h"
 #include "ansicht.h"
 #include "balken.h"
 #include "bildquelle.h"
@@ -14,13 +15,16 @@
 #include "inhalt.h"
 #include "kuerzel.h"
 #include "markerbeschriftung.h"
+#include "meldungen.h"
 #include "notenspalte.h"
 #include "schliesssymbol.h"
 #include "schriften.h"
 #include "tasten.h"
 #include "texte.h"
 #include "treffer.h"
-#include "zugaenglichkeit.h"
+#include "zeilenfeld.h"
+#include "zeilentaste.h"
+#include "zugangsfabrik.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -125,13 +129,8 @@ void TForm1::fensterEinrichten() {
 // KnopfListe, which is how the note model names them.
 void TForm1::FormCreate() {
     for (int i = 0; i < anzahlMarker; ++i) {
-        const Marker& m = marker(i);
-        auto* knopf = new TKnopfNeu(inhalt_);
-        knopf->setObjectName(alsQString(m.name));
-        knopf->setTonText(alsQString(m.tonText));
-        knopf->setFarbe(m.farbe());
-        knopf->setHinweis(alsQString(m.hinweis()));
-        platz(knopf, markerRechteck(m));
+        auto* knopf = new TKnopfNeu(i, inhalt_);
+        platz(knopf, markerRechteck(marker(i)));
         knoepfe_[static_cast<std::size_t>(i)] = knopf;
     }
 }
@@ -157,7 +156,7 @@ void TForm1::notenSpalteAnlegen() {
         const Zeile& zeile = notenSpalte[static_cast<std::size_t>(r)];
         QWidget* steuerelement = nullptr;
         if (zeile.ton) {
-            auto* knopf = new TZeilenTaste(r, inhalt_);
+            auto* knopf = new TZeilenTaste(r, zustand_, inhalt_);
             connect(knopf, &QPushButton::clicked, this,
                     tonKlicks[static_cast<std::size_t>(index(*zeile.ton))]);
             kuerzel_->hinzufuegen(knopf);

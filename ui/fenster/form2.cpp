@@ -3,18 +3,18 @@
 #include "form2.h"
 
 #include "anleitung.h"
+#include "anleitungsfeld.h"
 #include "anordnung.h"
 #include "fensterverwalter.h"
 #include "fokusring.h"
 #include "kuerzel.h"
 #include "schliesssymbol.h"
 #include "schriften.h"
-#include "zugaenglichkeit.h"
+#include "zugangsfabrik.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace konzertina {
 
@@ -27,17 +27,6 @@ QRect eigenerPlatz(std::string_view name) {
 }
 
 } // namespace
-
-// The margins take the place of the document's own, and show the box's white.
-TAnleitungsFeld::TAnleitungsFeld(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
-    document()->setDocumentMargin(0);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-}
-
-void TAnleitungsFeld::raenderSetzen(const QMargins& raender) {
-    setViewportMargins(raender);
-}
 
 TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
     : TZoomFenster(hilfefensterBelegt(), geometrie, parent) {

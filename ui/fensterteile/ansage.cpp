@@ -2,7 +2,8 @@
 
 #include "ansage.h"
 
-#include "zugaenglichkeit.h"
+#include "ansagemeldung.h"
+#include "meldungen.h"
 
 #include <QAccessible>
 #include <QLabel>

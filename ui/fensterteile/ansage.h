@@ -35,12 +35,4 @@ private:
     QLabel* label_;
 };
 
-// The notification inside it.
-class TAnsageMeldung final : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TAnsageMeldung(QWidget* parent) : QWidget(parent) {}
-};
-
 } // namespace konzertina

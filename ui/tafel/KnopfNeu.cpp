@@ -4,9 +4,11 @@
 
 #include "farben.h"
 #include "knopfkarte.h"
+#include "knopfliste.h"
 #include "markerbeschriftung.h"
+#include "meldungen.h"
 #include "schriften.h"
-#include "zugaenglichkeit.h"
+#include "texte.h"
 
 #include <QColor>
 #include <QEvent>
@@ -15,11 +17,16 @@
 
 namespace konzertina {
 
-TKnopfNeu::TKnopfNeu(QWidget* parent) : QWidget(parent) {
+TKnopfNeu::TKnopfNeu(int index, QWidget* parent) : QWidget(parent), index_(index) {
     // The label keeps its size when the window's font is zoomed: the painter scales it with the marker.
     // The owner gives a font in which its labels fit the circle; the narrowed face fits the usual ones.
     setFont(schmaleSchrift());
     resize(markerKante, markerKante);
+    const Marker& m = marker(index);
+    setObjectName(alsQString(m.name));
+    setTonText(alsQString(m.tonText));
+    setFarbe(m.farbe());
+    setHinweis(alsQString(m.hinweis()));
 }
 
 void TKnopfNeu::setTonText(const QString& text) {

@@ -17,7 +17,8 @@ class TKnopfNeu final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TKnopfNeu(QWidget* parent = nullptr);
+    // The marker of this index in KnopfListe, with its name, label, colour and hint from there.
+    TKnopfNeu(int index, QWidget* parent);
 
     // Writing these only stores the value; the owner asks for the redraw.
     const QString& tonText() const { return TonText; }
@@ -29,6 +30,8 @@ public:
     // The tooltip text while dark; empty for markers that never offer one.
     const QString& hinweis() const { return Hinweis; }
     void setHinweis(const QString& hinweis);
+    // Its index in KnopfListe, which is how the note model names it.
+    int index() const { return index_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,7 @@ private:
     void kreisZeichnen(QPainter& p) const;
     void beschriftungZeichnen(QPainter& p) const;
 
+    int index_;
     QString TonText;
     TFarbe Farbe = 0;
     bool Sehen = false;

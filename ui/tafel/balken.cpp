@@ -4,10 +4,11 @@
 
 #include "akkordbalken.h"
 #include "anordnung.h"
+#include "balkenlabel.h"
 #include "farben.h"
+#include "meldungen.h"
 #include "texte.h"
 #include "ziehvorgang.h"
-#include "zugaenglichkeit.h"
 
 #include <QAccessible>
 #include <QLabel>
