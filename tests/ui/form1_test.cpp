@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -298,6 +299,26 @@ private Q_SLOTS:
         QCOMPARE(balkenGezeigt(), balkenOben);
     }
 
+    // The window system is asked once for each pointer position: at the press, and at the one place the
+    // pointer moves to, however often it is reported there and though the button comes up there.
+    void einmalFragenJeOrt() {
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        int gefragt = 0;
+        ziehen->setFensterAm([&gefragt, haupt = form.get()](QPoint) -> const QWidget* {
+            ++gefragt;
+            return haupt;
+        });
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QCOMPARE(gefragt, 1);
+        QTest::mouseMove(d);
+        QTest::mouseMove(d);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        QTest::mouseRelease(d, Qt::LeftButton);
+        QCOMPARE(gefragt, 2);
+        QCOMPARE(balkenGezeigt(), 205);
+    }
+
     // With the help window open behind the main window, drops on the main window work: where the window
     // system tells no stacking (as here, offscreen, and on Wayland), the active window counts as the one on
     // top.
@@ -313,6 +334,34 @@ private Q_SLOTS:
         QTest::mouseMove(d);
         QTest::mouseRelease(d, Qt::LeftButton);
         QCOMPARE(balkenGezeigt(), 205);
+    }
+
+    // The window smaller than its content, so that both scroll bars show, and the root label in sight to
+    // be pressed.
+    void kleinMitLabelInSicht() {
+        form->resize(400, 300);
+        QTRY_VERIFY2(form->horizontalScrollBar()->isVisible() && form->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("Fenster %1 x %2").arg(form->width()).arg(form->height())));
+        form->ensureWidgetVisible(grundTonLabel());
+    }
+    QRect sichtbar() const { return {form->viewport()->mapToGlobal(QPoint(0, 0)), form->viewport()->size()}; }
+    // Scrolling under a pointer that stands still brings another row beneath it: the drop falls on the row
+    // that lies there when the button comes up, not on the one the last move went over.
+    void rollenWaehrendDesZiehens() {
+        kleinMitLabelInSicht();
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        QWidget* dis = kind(QStringLiteral("Dis_Panel"));
+        QScrollBar* senkrecht = form->verticalScrollBar();
+        const QPoint punkt = d->mapToGlobal(d->rect().center());
+        QVERIFY(sichtbar().contains(punkt));
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(form.get(), form->mapFromGlobal(punkt));
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        senkrecht->setValue(senkrecht->value() - (d->y() - dis->y()));
+        QCOMPARE(dis->mapToGlobal(dis->rect().center()), punkt);
+        QTest::mouseRelease(form.get(), Qt::LeftButton, {}, form->mapFromGlobal(punkt));
+        QCOMPARE(balkenGezeigt(), 185);
     }
 
     // A plain letter that is a button's mnemonic presses that button while a button has the focus, and

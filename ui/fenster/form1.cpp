@@ -20,6 +20,7 @@
 #include "tasten.h"
 #include "texte.h"
 #include "treffer.h"
+#include "ziehvorgang.h"
 #include "zugaenglichkeit.h"
 
 #include <QCoreApplication>
@@ -172,9 +173,10 @@ void TForm1::notenSpalteAnlegen() {
 }
 
 void TForm1::balkenAnlegen() {
-    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global); });
-    connect(balken_, &TBalken::grundtonAbgelegt, this, &TForm1::GrundTonLabelDragDrop);
-    connect(balken_, &TBalken::ziehenBeendet, this, &TForm1::GrundTonLabelEndDrag);
+    balken_ = new TBalken(zustand_, inhalt_);
+    auto* ziehen =
+        new TZiehvorgang(*balken_->grundTonLabel(), [this](QPoint global) { return grundtonZiel(global); });
+    connect(ziehen, &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
 }
 
 void TForm1::panelsAnlegen() {
@@ -273,11 +275,7 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     for (const Platz& p : plaetze_) {
         p.widget->setGeometry(ansicht.abbilden(p.rechteck));
     }
-    balkenSetzen(zustand_.balkenOben);
-}
-
-void TForm1::balkenSetzen(int oben) {
-    balken_->setzen(oben, ansicht());
+    balken_->setzen(ansicht);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
@@ -328,12 +326,8 @@ void TForm1::FormKeyPress(const QString& text) {
     });
 }
 
-void TForm1::GrundTonLabelDragDrop(TGrundton grundton) {
-    ausfuehren([this, grundton] { GrundtonSetzen(zustand_, grundton, *this); });
-}
-
-void TForm1::GrundTonLabelEndDrag() {
-    ausfuehren([this] { BalkenAbgleich(zustand_, *this); });
+void TForm1::GrundTonLabelEndDrag(std::optional<TGrundton> ablage) {
+    ausfuehren([this, ablage] { BalkenAbsetzen(zustand_, ablage, *this); });
 }
 
 void TForm1::ResetButtonClick() {
@@ -403,8 +397,10 @@ void TForm1::markerSchriftWaehlen() {
     markerSchriftGewaehlt_ = true;
 }
 
-void TForm1::balkenNeuZeichnen(int oben) {
-    balkenSetzen(oben);
+// The bar reads its top from the state, which holds it already.
+void TForm1::balkenNeuZeichnen(int /*oben*/) {
+    balken_->setzen(ansicht());
+    balken_->namenMelden();
 }
 
 } // namespace konzertina
