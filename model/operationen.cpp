@@ -76,4 +76,11 @@ void BalkenAbgleich(Zustand& z, Neuzeichnen& n) {
     }
 }
 
+void BalkenAbsetzen(Zustand& z, std::optional<TGrundton> grundton, Neuzeichnen& n) {
+    if (grundton) {
+        GrundtonSetzen(z, *grundton, n);
+    }
+    BalkenAbgleich(z, n);
+}
+
 } // namespace konzertina

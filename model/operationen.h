@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 namespace konzertina {
 
@@ -56,10 +57,16 @@ void TonUmschalten(Zustand& z, TTon ton, Neuzeichnen& n);
 // instrument markers over it that were lit. The bar stays where it is.
 void ResetButtonClick(Zustand& z, Neuzeichnen& n);
 
-// Moves the bar onto the root. Callers run BalkenAbgleich afterwards.
+// Moves the bar onto the root. Leaves lit column markers outside the bar's span: BalkenAbsetzen is the
+// way in that adjusts them too.
 void GrundtonSetzen(Zustand& z, TGrundton grundton, Neuzeichnen& n);
 
 // Moves every lit column marker that fell outside the bar's span to its octave partner.
 void BalkenAbgleich(Zustand& z, Neuzeichnen& n);
+
+// The end of every move of the bar, whether it lands on a root or stays where it was: a typed root, and
+// each end of a drag of the root label, dropped on a root or not. Moves the bar onto the root, if one is
+// given, and then adjusts the column markers in either case.
+void BalkenAbsetzen(Zustand& z, std::optional<TGrundton> grundton, Neuzeichnen& n);
 
 } // namespace konzertina

@@ -48,10 +48,7 @@ void FormKeyPress(Zustand& z, char32_t zeichen, Neuzeichnen& n) {
         return;
     }
     std::visit(Besucher{[&](TonSchalten t) { TonUmschalten(z, t.ton, n); },
-                        [&](GrundtonWaehlen g) {
-                            GrundtonSetzen(z, g.grundton, n);
-                            BalkenAbgleich(z, n);
-                        }},
+                        [&](GrundtonWaehlen g) { BalkenAbsetzen(z, g.grundton, n); }},
                *aktion);
 }
 

@@ -7,6 +7,7 @@
 #include "tasten.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace konzertina {
@@ -229,6 +230,70 @@ TEST_F(Operationen, ApostrophSetztFisUndHoltDasLichtNachUnten) {
     EXPECT_EQ(z.balkenOben, 125);
     EXPECT_TRUE(z.istSichtbar(*markerIndex("Fis_KnopfN")));
     EXPECT_FALSE(z.istSichtbar(*markerIndex("Fis_KnopfH")));
+}
+
+// Every end of a drag of the root label runs here: with a root the bar moves and the column markers follow
+// it, and without one they are adjusted all the same. The last rows start from what moving the bar alone
+// leaves behind, a lit D far below the bar, which only the adjustment brings up.
+TEST_F(Operationen, BalkenAbsetzenGleichtNachJedemEndeAb) {
+    struct Fall {
+        const char* name;
+        std::u32string_view getippt;
+        std::optional<TGrundton> nurVerschoben; // the bar moved without the adjustment, after typing
+        std::optional<TGrundton> ablage;
+        std::vector<Anfrage> anfragen;
+        int balkenOben;
+        Namen spalteLeuchtet;
+    };
+    const Fall faelle[] = {
+        {"auf D abgelegt, D folgt",
+         U"d",
+         {},
+         TGrundton::D,
+         {Balken(205), Aus("D_KnopfH"), An("D_KnopfN")},
+         205,
+         {"D_KnopfN"}},
+        {"auf Gis abgelegt, nichts an", U"", {}, TGrundton::Gis, {Balken(85)}, 85, {}},
+        {"wo er schon steht", U"Dd", {}, TGrundton::D, {}, 205, {"D_KnopfN"}},
+        {"nirgends abgelegt, nichts zu tun", U"d", {}, {}, {}, balkenStartOben, {"D_KnopfH"}},
+        {"nirgends abgelegt, D holt es nach",
+         U"Dd",
+         TGrundton::H,
+         {},
+         {Aus("D_KnopfN"), An("D_KnopfH")},
+         25,
+         {"D_KnopfH"}},
+        {"abgelegt, wo er schon steht, D holt es nach",
+         U"Dd",
+         TGrundton::H,
+         TGrundton::H,
+         {Aus("D_KnopfN"), An("D_KnopfH")},
+         25,
+         {"D_KnopfH"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        z = Zustand{};
+        tippen(f.getippt);
+        if (f.nurVerschoben) {
+            GrundtonSetzen(z, *f.nurVerschoben, n);
+        }
+        const auto instrumentVorher = z.sehen;
+        n.anfragen.clear();
+        BalkenAbsetzen(z, f.ablage, n);
+        EXPECT_EQ(n.anfragen, f.anfragen);
+        EXPECT_EQ(z.balkenOben, f.balkenOben);
+        Namen spalte;
+        for (int i = 0; i < anzahlSpaltenMarker; ++i) {
+            if (z.istSichtbar(i)) {
+                spalte.push_back(marker(i).name);
+            }
+        }
+        EXPECT_EQ(spalte, f.spalteLeuchtet);
+        for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+            EXPECT_EQ(z.istSichtbar(i), instrumentVorher[static_cast<std::size_t>(i)]) << marker(i).name;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "hilfen.h"
 #include "inhalt.h"
+#include "treffer.h"
 #include "ziehvorgang.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -32,6 +34,7 @@ constexpr int balkenStart = 183;
 enum class Ende { AufZiel, Daneben, Escape, FensterWechsel };
 // What lies over the low D: another program's window, or the program's own help window.
 enum class Oben { Fremd, Hilfe };
+enum class Rollleiste { Waagrecht, Senkrecht };
 
 // A picture with detail in every pixel, so that any leftover of a marker shows.
 QImage testbild() {
@@ -48,6 +51,7 @@ QImage testbild() {
 
 Q_DECLARE_METATYPE(Ende)
 Q_DECLARE_METATYPE(Oben)
+Q_DECLARE_METATYPE(Rollleiste)
 
 class Form1Test : public konzertina::test::Hauptfenster {
     Q_OBJECT
@@ -300,6 +304,26 @@ private Q_SLOTS:
         QCOMPARE(balkenGezeigt(), balkenOben);
     }
 
+    // The window system is asked once for each pointer position: at the press, and at the one place the
+    // pointer moves to, however often it is reported there and though the button comes up there.
+    void einmalFragenJeOrt() {
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        int gefragt = 0;
+        ziehen->setFensterAm([&gefragt, haupt = form.get()](QPoint) -> const QWidget* {
+            ++gefragt;
+            return haupt;
+        });
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QCOMPARE(gefragt, 1);
+        QTest::mouseMove(d);
+        QTest::mouseMove(d);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        QTest::mouseRelease(d, Qt::LeftButton);
+        QCOMPARE(gefragt, 2);
+        QCOMPARE(balkenGezeigt(), 205);
+    }
+
     // With the help window open behind the main window, drops on the main window work: where the window
     // system tells no stacking (as here, offscreen, and on Wayland), the active window counts as the one on
     // top.
@@ -315,6 +339,102 @@ private Q_SLOTS:
         QTest::mouseMove(d);
         QTest::mouseRelease(d, Qt::LeftButton);
         QCOMPARE(balkenGezeigt(), 205);
+    }
+
+    // The window smaller than its content, so that both scroll bars show, and the root label in sight to
+    // be pressed.
+    void kleinMitLabelInSicht() {
+        form->resize(400, 300);
+        QTRY_VERIFY2(form->horizontalScrollBar()->isVisible() && form->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("Fenster %1 x %2").arg(form->width()).arg(form->height())));
+        form->ensureWidgetVisible(grundTonLabel());
+    }
+    QRect sichtbar() const { return {form->viewport()->mapToGlobal(QPoint(0, 0)), form->viewport()->size()}; }
+    // The root a drop at a global point would set if the visible area did not matter.
+    std::optional<int> zeileDarunter(QPoint global) const {
+        const auto grundton =
+            grundtonZielBei(form->ansicht().zurueck(form->widget()->mapFromGlobal(QPointF(global))));
+        return grundton ? std::optional(balkenOben(*grundton)) : std::nullopt;
+    }
+
+    // A scroll bar covers the rows at the edge of the visible area: a drop released over it falls on no row,
+    // though one lies beneath it; one pixel inside the visible area the same row takes it.
+    void ablegenUeberRollleiste_data() {
+        QTest::addColumn<Rollleiste>("leiste");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("zeilenOben"); // where a drop on the row puts the bar
+        QTest::addColumn<bool>("aufDerLeiste");
+        QTest::newRow("tiefes C unter der waagrechten Leiste")
+            << Rollleiste::Waagrecht << "C1_Button" << 245 << true;
+        QTest::newRow("tiefes C knapp über ihr") << Rollleiste::Waagrecht << "C1_Button" << 245 << false;
+        QTest::newRow("tiefes D unter der senkrechten Leiste")
+            << Rollleiste::Senkrecht << "D1_Button1" << 205 << true;
+        QTest::newRow("tiefes D knapp links von ihr")
+            << Rollleiste::Senkrecht << "D1_Button1" << 205 << false;
+    }
+    void ablegenUeberRollleiste() {
+        QFETCH(Rollleiste, leiste);
+        QFETCH(QString, zeile);
+        QFETCH(int, zeilenOben);
+        QFETCH(bool, aufDerLeiste);
+        kleinMitLabelInSicht();
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QSignalSpy beendet(ziehen, &TZiehvorgang::beendet);
+        QWidget* z = kind(zeile);
+        QScrollBar* waagrecht = form->horizontalScrollBar();
+        QScrollBar* senkrecht = form->verticalScrollBar();
+        const bool unten = leiste == Rollleiste::Waagrecht;
+        const QWidget* rollleiste = unten ? waagrecht : senkrecht;
+        const QRect leisteGlobal(rollleiste->mapToGlobal(QPoint(0, 0)), rollleiste->size());
+
+        // Pressed while the label is in sight; then the row's middle scrolled under the bar's middle.
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        const QPoint mitte = z->geometry().center();
+        const QPoint sicht = sichtbar().topLeft();
+        if (unten) {
+            senkrecht->setValue(mitte.y() - (leisteGlobal.center().y() - sicht.y()));
+            waagrecht->setValue(mitte.x() - sichtbar().width() / 2);
+        } else {
+            waagrecht->setValue(mitte.x() - (leisteGlobal.center().x() - sicht.x()));
+            senkrecht->setValue(mitte.y() - sichtbar().height() / 2);
+        }
+        QPoint punkt = z->mapToGlobal(z->rect().center());
+        QVERIFY2(leisteGlobal.contains(punkt) && !sichtbar().contains(punkt),
+                 qPrintable(QStringLiteral("Zeilenmitte %1, %2").arg(punkt.x()).arg(punkt.y())));
+        if (!aufDerLeiste) {
+            (unten ? punkt.ry() : punkt.rx()) = unten ? sichtbar().bottom() : sichtbar().right();
+            QVERIFY(sichtbar().contains(punkt));
+        }
+        QCOMPARE(zeileDarunter(punkt), std::optional(zeilenOben));
+
+        const QPoint imFenster = form->mapFromGlobal(punkt);
+        QTest::mouseMove(form.get(), imFenster);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(),
+                 aufDerLeiste ? Qt::ForbiddenCursor : Qt::DragMoveCursor);
+        QTest::mouseRelease(form.get(), Qt::LeftButton, {}, imFenster);
+        QCOMPARE(beendet.count(), 1);
+        QCOMPARE(balkenGezeigt(), aufDerLeiste ? balkenStart : zeilenOben);
+        QVERIFY(!QWidget::mouseGrabber());
+    }
+
+    // Scrolling under a pointer that stands still brings another row beneath it: the drop falls on the row
+    // that lies there when the button comes up, not on the one the last move went over.
+    void rollenWaehrendDesZiehens() {
+        kleinMitLabelInSicht();
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        QWidget* dis = kind(QStringLiteral("Dis_Panel"));
+        QScrollBar* senkrecht = form->verticalScrollBar();
+        const QPoint punkt = d->mapToGlobal(d->rect().center());
+        QVERIFY(sichtbar().contains(punkt));
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(form.get(), form->mapFromGlobal(punkt));
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        senkrecht->setValue(senkrecht->value() - (d->y() - dis->y()));
+        QCOMPARE(dis->mapToGlobal(dis->rect().center()), punkt);
+        QTest::mouseRelease(form.get(), Qt::LeftButton, {}, form->mapFromGlobal(punkt));
+        QCOMPARE(balkenGezeigt(), 185);
     }
 
     // A plain letter that is a button's mnemonic presses that button while a button has the focus, and

@@ -400,7 +400,7 @@ private Q_SLOTS:
     void ansagen_data() {
         QTest::addColumn<QString>("vorher");
         QTest::addColumn<QString>(
-            "aktion"); // typed, or "Klick:" / "Leertaste:" a control, or "Ablegen:" a root
+            "aktion"); // typed, or "Klick:" / "Leertaste:" a control, or "Ablegen:" the root label on a row
         QTest::addColumn<QString>("ansage");
         QTest::newRow("d") << QString() << u"d"_s << u"D an, sechs Knöpfe"_s;
         QTest::newRow("d, d") << u"d"_s << u"d"_s << u"D aus"_s;
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QTest::newRow("H") << QString() << u"H"_s
                            << u"Grundton H: Mollterz D, Durterz Dis, Quinte Fis, kleine Septime A"_s;
         QTest::newRow("auf Gis abgelegt")
-            << QString() << u"Ablegen:8"_s
+            << QString() << u"Ablegen:Panel1"_s
             << u"Grundton Gis: Mollterz H, Durterz C, Quinte Dis, kleine Septime Fis"_s;
         QTest::newRow("zurück auf C, ein Ton an")
             << u"Hc"_s << u"C"_s << u"Grundton C: Mollterz Dis, Durterz E, Quinte G, kleine Septime Ais"_s;
@@ -444,9 +444,16 @@ private Q_SLOTS:
             kind(ziel)->setFocus();
             QTest::keyClick(kind(ziel), Qt::Key_Space);
         } else if (aktion.startsWith(u"Ablegen:"_s)) {
-            auto* balken = form->findChild<TBalken*>();
-            Q_EMIT balken->grundtonAbgelegt(static_cast<TGrundton>(ziel.toInt()));
-            Q_EMIT balken->ziehenBeendet();
+            QWidget* zeile = kind(ziel);
+            QVERIFY(zeile);
+            // The window at its own size shows only part of the content: each end scrolled into sight.
+            QWidget* label = kind(u"GrundTonLabel"_s);
+            form->ensureWidgetVisible(label);
+            QTest::mousePress(label, Qt::LeftButton);
+            form->ensureWidgetVisible(zeile);
+            QTest::mouseMove(zeile);
+            QTest::mouseRelease(zeile, Qt::LeftButton);
+            QVERIFY(beenden->hasFocus());
         } else {
             tippen(aktion);
             QVERIFY(beenden->hasFocus());

@@ -24,6 +24,7 @@
 #include "treffer.h"
 #include "zeilenfeld.h"
 #include "zeilentaste.h"
+#include "ziehvorgang.h"
 #include "zugangsfabrik.h"
 
 #include <QCoreApplication>
@@ -171,9 +172,10 @@ void TForm1::notenSpalteAnlegen() {
 }
 
 void TForm1::balkenAnlegen() {
-    balken_ = new TBalken(inhalt_, [this](QPoint global) { return grundtonZiel(global); });
-    connect(balken_, &TBalken::grundtonAbgelegt, this, &TForm1::GrundTonLabelDragDrop);
-    connect(balken_, &TBalken::ziehenBeendet, this, &TForm1::GrundTonLabelEndDrag);
+    balken_ = new TBalken(zustand_, inhalt_);
+    auto* ziehen =
+        new TZiehvorgang(*balken_->grundTonLabel(), [this](QPoint global) { return grundtonZiel(global); });
+    connect(ziehen, &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
 }
 
 void TForm1::panelsAnlegen() {
@@ -272,11 +274,7 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
     for (const Platz& p : plaetze_) {
         p.widget->setGeometry(ansicht.abbilden(p.rechteck));
     }
-    balkenSetzen(zustand_.balkenOben);
-}
-
-void TForm1::balkenSetzen(int oben) {
-    balken_->setzen(oben, ansicht());
+    balken_->setzen(ansicht);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
@@ -327,12 +325,8 @@ void TForm1::FormKeyPress(const QString& text) {
     });
 }
 
-void TForm1::GrundTonLabelDragDrop(TGrundton grundton) {
-    ausfuehren([this, grundton] { GrundtonSetzen(zustand_, grundton, *this); });
-}
-
-void TForm1::GrundTonLabelEndDrag() {
-    ausfuehren([this] { BalkenAbgleich(zustand_, *this); });
+void TForm1::GrundTonLabelEndDrag(std::optional<TGrundton> ablage) {
+    ausfuehren([this, ablage] { BalkenAbsetzen(zustand_, ablage, *this); });
 }
 
 void TForm1::ResetButtonClick() {
@@ -402,8 +396,10 @@ void TForm1::markerSchriftWaehlen() {
     markerSchriftGewaehlt_ = true;
 }
 
-void TForm1::balkenNeuZeichnen(int oben) {
-    balkenSetzen(oben);
+// The bar reads its top from the state, which holds it already.
+void TForm1::balkenNeuZeichnen(int /*oben*/) {
+    balken_->setzen(ansicht());
+    balken_->namenMelden();
 }
 
 } // namespace konzertina

@@ -61,8 +61,6 @@ private:
     void tabReihenfolgeSetzen();
     void bilderLaden();
     void platz(QWidget* widget, QRect rechteck);
-    // The bar at this top, with its labels, at the current zoom.
-    void balkenSetzen(int oben);
 
     // Event handlers. The note keys of both octaves share one handler per note.
     void C1_ButtonClick() { tonKlick(TTon::C); }
@@ -75,12 +73,12 @@ private:
     void H1_ButtonClick() { tonKlick(TTon::H); }
     void tonKlick(TTon ton);
     void FormKeyPress(const QString& text);
-    void GrundTonLabelDragDrop(TGrundton grundton);
-    void GrundTonLabelEndDrag();
+    // Every end of a drag of the root label: the root it was dropped on, if any.
+    void GrundTonLabelEndDrag(std::optional<TGrundton> ablage);
     void ResetButtonClick();
     void HilfeButtonClick();
 
-    // The root that the drop target under a global position sets.
+    // The root that the drop target under a global position sets: the drag's one hit test.
     std::optional<TGrundton> grundtonZiel(QPoint global) const;
 
     // What the note model changed: applied to the widgets, and their areas kept for the repaint.

@@ -8,11 +8,9 @@
 #include "farben.h"
 #include "meldungen.h"
 #include "texte.h"
-#include "ziehvorgang.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace konzertina {
 
@@ -25,8 +23,7 @@ constexpr int balkenKante = 2;
 
 } // namespace
 
-TBalken::TBalken(QWidget* parent, GrundtonBei grundtonBei)
-    : QFrame(parent), grundtonBei_(std::move(grundtonBei)) {
+TBalken::TBalken(const Zustand& zustand, QWidget* parent) : QFrame(parent), zustand_(zustand) {
     setObjectName(u"Balken"_s);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(balkenKante);
@@ -47,22 +44,13 @@ TBalken::TBalken(QWidget* parent, GrundtonBei grundtonBei)
     }
 
     grundTonLabel_ = labels_[grundTonLabelIndex].widget;
-    grundTonLabel_->installEventFilter(this);
-    ziehen_ =
-        new TZiehvorgang(*grundTonLabel_, [this](QPoint global) { return grundtonBei_(global).has_value(); });
-    connect(ziehen_, &TZiehvorgang::losgelassen, this, &TBalken::losgelassen);
-    connect(ziehen_, &TZiehvorgang::beendet, this, &TBalken::ziehenBeendet);
 }
 
-void TBalken::setzen(int oben, const Ansicht& ansicht) {
+void TBalken::setzen(const Ansicht& ansicht) {
     setLineWidth(kantenBreite(balkenKante, ansicht.faktor));
-    setGeometry(ansicht.abbilden(balkenRechteck(oben)));
+    setGeometry(ansicht.abbilden(balkenRechteck(oben())));
     for (const Label& l : labels_) {
-        l.widget->setGeometry(labelImBalken(l.rechteck, oben, ansicht.faktor));
-    }
-    if (oben != oben_) {
-        oben_ = oben;
-        namenMelden();
+        l.widget->setGeometry(labelImBalken(l.rechteck, oben(), ansicht.faktor));
     }
 }
 
@@ -77,27 +65,6 @@ void TBalken::namenMelden() {
         QAccessibleEvent label(l.widget, QAccessible::NameChanged);
         melden(label);
     }
-}
-
-void TBalken::GrundTonLabelMouseDown(Qt::MouseButton knopf, QPoint global) {
-    if (knopf == Qt::LeftButton) {
-        ziehen_->beginnen(global);
-    }
-}
-
-void TBalken::losgelassen(QPoint global) {
-    if (const auto grundton = grundtonBei_(global)) {
-        Q_EMIT grundtonAbgelegt(*grundton);
-    }
-}
-
-bool TBalken::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == grundTonLabel_ && event->type() == QEvent::MouseButtonPress) {
-        const auto& maus = static_cast<const QMouseEvent&>(*event);
-        GrundTonLabelMouseDown(maus.button(), maus.globalPosition().toPoint());
-        return maus.button() == Qt::LeftButton;
-    }
-    return QFrame::eventFilter(objekt, event);
 }
 
 } // namespace konzertina

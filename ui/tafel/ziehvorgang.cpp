@@ -16,10 +16,14 @@ Qt::CursorShape zeiger(bool annehmen) {
     return annehmen ? Qt::DragMoveCursor : Qt::ForbiddenCursor;
 }
 
+QPoint globalVon(const QEvent* event) {
+    return static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
+}
+
 } // namespace
 
-TZiehvorgang::TZiehvorgang(QWidget& quelle, Ziel nimmtAn)
-    : QObject(&quelle), quelle_(quelle), nimmtAn_(std::move(nimmtAn)) {
+TZiehvorgang::TZiehvorgang(QWidget& quelle, Ziel zielBei)
+    : QObject(&quelle), quelle_(quelle), zielBei_(std::move(zielBei)) {
     quelle_.installEventFilter(this);
 }
 
@@ -34,27 +38,29 @@ void TZiehvorgang::beginnen(QPoint global) {
         return;
     }
     laeuft_ = true;
+    zielOrt_.reset();
     // Anything that takes the window away from the user ends the drag too.
     quelle_.window()->installEventFilter(this);
     quelle_.grabMouse();
     quelle_.grabKeyboard();
-    QGuiApplication::setOverrideCursor(QCursor(zeiger(nimmtAn(global))));
+    QGuiApplication::setOverrideCursor(QCursor(zeiger(ziel(global).has_value())));
 }
 
 void TZiehvorgang::abbrechen() {
     beenden(std::nullopt);
 }
 
-bool TZiehvorgang::obenAuf(QPoint global) const {
-    return fensterAm_(global) == quelle_.window();
-}
-
-bool TZiehvorgang::nimmtAn(QPoint global) const {
-    return obenAuf(global) && nimmtAn_(global);
+std::optional<TGrundton> TZiehvorgang::ziel(QPoint global) {
+    const Zeigerort ort{global, quelle_.mapFromGlobal(global)};
+    if (ort != zielOrt_) {
+        zielOrt_ = ort;
+        ziel_ = fensterAm_(global) == quelle_.window() ? zielBei_(global) : std::nullopt;
+    }
+    return ziel_;
 }
 
 void TZiehvorgang::ueber(QPoint global) {
-    QGuiApplication::changeOverrideCursor(QCursor(zeiger(nimmtAn(global))));
+    QGuiApplication::changeOverrideCursor(QCursor(zeiger(ziel(global).has_value())));
 }
 
 void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
@@ -66,14 +72,16 @@ void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
     quelle_.releaseMouse();
     quelle_.releaseKeyboard();
     QGuiApplication::restoreOverrideCursor();
-    if (ablage && obenAuf(*ablage)) {
-        Q_EMIT losgelassen(*ablage);
-    }
-    Q_EMIT beendet();
+    Q_EMIT beendet(ablage ? ziel(*ablage) : std::nullopt);
 }
 
 bool TZiehvorgang::eventFilter(QObject* objekt, QEvent* event) {
     if (!laeuft_) {
+        if (objekt == &quelle_ && event->type() == QEvent::MouseButtonPress &&
+            static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            beginnen(globalVon(event));
+            return true;
+        }
         return false;
     }
     if (objekt != &quelle_) {
@@ -90,15 +98,13 @@ bool TZiehvorgang::eventFilter(QObject* objekt, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::MouseMove:
-        ueber(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        ueber(globalVon(event));
         return true;
-    case QEvent::MouseButtonRelease: {
-        const auto* maus = static_cast<QMouseEvent*>(event);
-        if (maus->button() == Qt::LeftButton) {
-            beenden(maus->globalPosition().toPoint());
+    case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            beenden(globalVon(event));
         }
         return true;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         return true;

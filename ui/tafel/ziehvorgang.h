@@ -2,15 +2,17 @@
 
 #pragma once
 
-// Dragging one widget with the left mouse button onto targets inside its own window. Built from the mouse
+// Dragging the root label with the left mouse button onto the rows of its own window. Built from the mouse
 // and keyboard grab and an override cursor rather than the system's drag and drop, so that it starts at the
 // press without a move, always ends with `beendet`, and can be driven by tests like any other mouse input.
-// Which target lies at a point, the owner knows: the drag asks it for the cursor and reports where the
-// left button came up. The drag belongs to the left button: the other buttons, pressed or let go on the way,
-// are ignored. A point is a target only where the widget's window is the topmost window on the screen: what
-// another window covers, the user did not drop onto.
+// Which root a point stands for, the owner knows: the drag asks it once for each pointer position, shows
+// the answer in the cursor and reports it where the left button came up. The drag belongs to the left
+// button: the other buttons, pressed or let go on the way, are ignored. A point is a target only where the
+// label's window is the topmost window on the screen: what another window covers, the user did not drop
+// onto.
 
 #include "oberstesfenster.h"
+#include "ton.h"
 
 #include <QObject>
 #include <QPoint>
@@ -26,10 +28,11 @@ class TZiehvorgang final : public QObject {
     Q_OBJECT
 
 public:
-    // Whether a target at a global screen position accepts the drop, for the cursor.
-    using Ziel = std::function<bool(QPoint global)>;
+    // The root that a drop at a global screen position sets; none where nothing takes it.
+    using Ziel = std::function<std::optional<TGrundton>(QPoint global)>;
 
-    TZiehvorgang(QWidget& quelle, Ziel nimmtAn);
+    // Starts on a left press on `quelle`.
+    TZiehvorgang(QWidget& quelle, Ziel zielBei);
     // Gives the cursor back, without reporting an end to owners that are going away themselves.
     ~TZiehvorgang() override;
 
@@ -38,31 +41,37 @@ public:
     // Replaces the window system's answer to which window lies on top at a point, for tests.
     void setFensterAm(FensterAm fensterAm) { fensterAm_ = std::move(fensterAm); }
 
-    // Starts at once: the cursor shows accept or refuse from here on.
-    void beginnen(QPoint global);
-    // Ends without a drop.
-    void abbrechen();
-
 Q_SIGNALS:
-    // The left button released where the widget's window is the topmost one: the owner drops onto the
-    // target there, if one is; `beendet` follows.
-    void losgelassen(QPoint global);
-    // Every end: dropped, the left button released where nothing accepts, or cancelled.
-    void beendet();
+    // Every end: the root where the left button came up over a target; none for a release where nothing
+    // takes it, Escape, or the window going away from the user.
+    void beendet(std::optional<TGrundton> ablage);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    bool obenAuf(QPoint global) const;
-    bool nimmtAn(QPoint global) const;
+    // Starts at once: the cursor shows accept or refuse from here on.
+    void beginnen(QPoint global);
+    void abbrechen();
+    std::optional<TGrundton> ziel(QPoint global);
     void ueber(QPoint global);
     void beenden(std::optional<QPoint> ablage);
 
     QWidget& quelle_;
-    Ziel nimmtAn_;
+    Ziel zielBei_;
     FensterAm fensterAm_ = oberstesFenster;
     bool laeuft_ = false;
+
+    // The last pointer position asked about and its answer. The position is held on the screen and on the
+    // label, which scrolls, zooms and moves with the window: the rows under a pointer that stands still
+    // change with any of them, and then it counts as a new position.
+    struct Zeigerort {
+        QPoint global;
+        QPoint aufQuelle;
+        bool operator==(const Zeigerort&) const = default;
+    };
+    std::optional<Zeigerort> zielOrt_;
+    std::optional<TGrundton> ziel_;
 };
 
 } // namespace konzertina
