@@ -26,7 +26,7 @@ using konzertina::test::leuchtende;
 
 namespace {
 
-constexpr int balkenStart = 183;
+constexpr int balkenStart = balkenStartOben;
 
 enum class Ende { AufZiel, Daneben, Escape, FensterWechsel };
 // What lies over the low D: another program's window, or the program's own help window.
