@@ -427,7 +427,7 @@ private Q_SLOTS:
             QSKIP("no screen to read back on Wayland");
         }
         auto* inhalt = form->findChild<TInhalt*>();
-        inhalt->setQuellbild(TSeite::Links, testbild());
+        inhalt->setBildlader(konzertina::test::festesBild(TSeite::Links, testbild()));
         QWidget* marker = kind(QStringLiteral("D1_Knopf"));
         marker->hide();
         inhalt->repaint();
@@ -451,7 +451,7 @@ private Q_SLOTS:
             QSKIP("no screen to read back on Wayland");
         }
         auto* inhalt = form->findChild<TInhalt*>();
-        inhalt->setQuellbild(TSeite::Rechts, testbild());
+        inhalt->setBildlader(konzertina::test::festesBild(TSeite::Rechts, testbild()));
         inhalt->repaint();
         const QWidget* marker = kind(QStringLiteral("G6_Knopf"));
         const QImage vorher = aufDemSchirm(marker);

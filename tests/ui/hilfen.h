@@ -28,6 +28,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace konzertina::test {
@@ -168,6 +169,17 @@ protected:
         return form->findChild<T*>(name);
     }
 };
+
+// A loader that answers `bild` for one end, whatever size is asked, and for the other end what `sonst`
+// answers, the program's photograph where none is given. Safe on the frame's worker thread: it only copies.
+inline TEndbilder::Bildlader festesBild(TSeite seite, QImage bild, TEndbilder::Bildlader sonst = {}) {
+    return [seite, bild = std::move(bild), sonst = std::move(sonst)](TSeite ende, QSize mindestens) {
+        if (ende == seite) {
+            return bild;
+        }
+        return sonst ? sonst(ende, mindestens) : bildLaden(ende, mindestens).bild;
+    };
+}
 
 // Whether a font is narrower than its face at full width, where "rn" runs together into "m" at small
 // sizes.

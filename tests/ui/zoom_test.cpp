@@ -344,8 +344,7 @@ class ZoomTest : public konzertina::test::Hauptfenster {
     void einfarbigeBilder() const {
         QImage einfarbig(64, 64, QImage::Format_RGB32);
         einfarbig.fill(bildFarbe);
-        inhalt()->setQuellbild(TSeite::Links, einfarbig);
-        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        inhalt()->setBildlader([einfarbig](TSeite, QSize) { return einfarbig; });
     }
 
     // What the content occupies as the user sees it, in the window's viewport: every control of the
