@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace konzertina {
 
+class TKuerzelTasten;
+
 // The guide's text box, which lets its owner say where in the box the text starts: the text stands in the
 // middle of the box rather than in its top-left corner.
 class TAnleitungsFeld final : public QPlainTextEdit {
@@ -43,6 +45,7 @@ protected:
 private:
     TAnleitungsFeld* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    TKuerzelTasten* kuerzel_ = nullptr;
     QStringList anleitungsZeilen_;
 };
 
