@@ -15,13 +15,11 @@ namespace konzertina {
 
 inline constexpr int balkenLinks = 648;
 inline constexpr Groesse balkenGroesse{50, 240};
-// At start the bar stands two pixels above the place of the root D sharp, off the grid of roots.
-inline constexpr int balkenStartOben = 183;
 inline constexpr std::string_view balkenHinweis = "Akkordbalken";
 
-// The root label sits 218 below the bar's top, beside the root row; the bar covers the root row and the
-// eleven rows above it. A marker with top y is beside the bar when top <= y < top + balkenSpanne.
-inline constexpr int balkenSpanne = 239;
+// The bar covers the root row and the eleven rows above it. A marker with top y is beside the bar when
+// top <= y < top + balkenSpanne.
+inline constexpr int balkenSpanne = anzahlGrundtoene * zeilenGroesse.hoehe;
 
 constexpr bool imBalken(int y, int balkenOben) {
     return balkenOben <= y && y < balkenOben + balkenSpanne;
@@ -35,25 +33,39 @@ constexpr int balkenOben(TGrundton g) {
     return zeilenOben(halbton(g)) - grundZeileImBalken;
 }
 
+// At start the bar stands two pixels above the place of the root D sharp, off the grid of roots.
+inline constexpr int balkenStartOben = balkenOben(TGrundton::Dis) - 2;
+
+// Of a note's two column markers, the one beside the bar at this top: the high one where its row is
+// covered. H has a single column marker, in the low octave.
+constexpr Oktave oktaveFuerBalken(TTon ton, int balkenOben) {
+    const auto hoch = zeileVon(ton, Oktave::Hoch);
+    return hoch && imBalken(zeilenOben(*hoch), balkenOben) ? Oktave::Hoch : Oktave::Tief;
+}
+
 enum class LabelHintergrund : std::uint8_t { Hell3D, Weiss };
 
 struct BalkenLabel {
     std::string_view name;
     std::string_view text;
-    int oben; // relative to the bar's top
+    int halbtoene; // the interval it names, in semitones above the root
     int hoehe;
     LabelHintergrund hintergrund;
+    int ueberDerZeile = 0; // how far it reaches above the top of its interval's row
+    // Relative to the bar's top: beside the row of its interval.
+    int oben = grundZeileImBalken - zeilenGroesse.hoehe * halbtoene - ueberDerZeile;
 };
 
 inline constexpr int balkenLabelLinks = 2;
 inline constexpr int balkenLabelBreite = 46;
 
 inline constexpr std::array<BalkenLabel, 5> balkenLabels{{
-    {"Label6", "Sept.(-)", 20, 19, LabelHintergrund::Hell3D},
-    {"Label5", "Quinte", 80, 19, LabelHintergrund::Hell3D},
-    {"Label4", "Dur-Terz", 140, 19, LabelHintergrund::Hell3D},
-    {"Label3", "Moll-Terz", 160, 19, LabelHintergrund::Hell3D},
-    {"GrundTonLabel", "Grundton", 218, 20, LabelHintergrund::Weiss},
+    {"Label6", "Sept.(-)", 10, 19, LabelHintergrund::Hell3D},
+    {"Label5", "Quinte", 7, 19, LabelHintergrund::Hell3D},
+    {"Label4", "Dur-Terz", 4, 19, LabelHintergrund::Hell3D},
+    {"Label3", "Moll-Terz", 3, 19, LabelHintergrund::Hell3D},
+    // One pixel taller than the others and two above its row, down to two pixels above the bar's bottom.
+    {"GrundTonLabel", "Grundton", 0, 20, LabelHintergrund::Weiss, 2},
 }};
 
 inline constexpr std::size_t grundTonLabelIndex = 4;

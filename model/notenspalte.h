@@ -91,14 +91,4 @@ constexpr std::optional<int> zeileVon(TTon ton, Oktave oktave) {
     return std::nullopt;
 }
 
-// Per note: the bar's top at or below which the high column marker is the one beside the bar.
-// H has a single column marker and needs no threshold.
-inline constexpr std::array<std::optional<int>, anzahlToene> oktavSchwelle{240, 200, 160, 140,
-                                                                           120, 100, 60,  std::nullopt};
-
-constexpr Oktave oktaveFuerBalken(TTon ton, int balkenOben) {
-    const auto schwelle = oktavSchwelle[static_cast<std::size_t>(index(ton))];
-    return schwelle && balkenOben <= *schwelle ? Oktave::Hoch : Oktave::Tief;
-}
-
 } // namespace konzertina

@@ -46,7 +46,7 @@ struct TonDaten {
 
 // Caption and colour of every note, in TTon order.
 inline constexpr std::array<TonDaten, anzahlToene> tonTabelle{{
-    {"C", "C", 269819},                      // orange red, FB 1D 04
+    {"C", "C", ausRgb(0xFB, 0x1D, 0x04)},    // orange red
     {"D", "D", ausRgb(0xFF, 0x00, 0xFF)},    // fuchsia
     {"E", "E", ausRgb(0xFF, 0xFF, 0x00)},    // yellow
     {"F", "F", ausRgb(0x80, 0x80, 0x80)},    // gray

@@ -7,8 +7,13 @@
 #include "tasten.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace konzertina {
 namespace {
@@ -125,44 +130,40 @@ TEST_F(Operationen, LoeschenMachtAllesDunkelUndLaesstDenBalken) {
         }
         return anfragen;
     };
-    ProBild darueber;
+    Namen alleInstrumentMarker;
     for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-        darueber[static_cast<std::size_t>(bildVon(marker(i).seite, marker(i).balg))].set(
-            static_cast<std::size_t>(i));
+        alleInstrumentMarker.push_back(marker(i).name);
     }
-
-    // Clearing when nothing is lit makes the same requests, switches nothing off and changes nothing.
-    ResetButtonClick(z, n);
-    EXPECT_EQ(n.anfragen, erwartet({}));
-    EXPECT_TRUE(leuchtend(z).empty());
-
-    // With every note on, each picture loses every marker over it.
-    tippen(U"cdefgah#G");
-    ASSERT_EQ(z.balkenOben, 105);
-    n.anfragen.clear();
-    ResetButtonClick(z, n);
-    EXPECT_EQ(n.anfragen, erwartet(darueber));
-    EXPECT_TRUE(leuchtend(z).empty());
-    EXPECT_EQ(z.balkenOben, 105);
-
-    // With D on, the pictures lose D's six markers, each the ones over it, and nothing else.
-    tippen(U"d");
-    n.anfragen.clear();
-    ResetButtonClick(z, n);
-    ASSERT_EQ(n.anfragen.size(), std::size_t{anzahlSpaltenMarker + anzahlBilder});
-    Markermenge alle;
-    for (const Anfrage& a : n.anfragen) {
-        if (a.art == Anfrage::Art::Bild) {
-            EXPECT_EQ(a.ausgeschaltet & ~darueber[static_cast<std::size_t>(a.wert)], Markermenge())
-                << daten(static_cast<TBild>(a.wert)).name;
-            alle |= a.ausgeschaltet;
+    struct Fall {
+        std::string_view name;
+        std::u32string_view tippen;
+        int balkenOben;
+        Namen ausgehen; // the instrument markers clearing switches off, each on the picture it lies over
+    };
+    const Fall faelle[] = {
+        // Clearing when nothing is lit makes the same requests, switches nothing off and changes nothing.
+        {"nichts leuchtet", U"", balkenStartOben, {}},
+        {"alles leuchtet", U"cdefgah#G", 105, alleInstrumentMarker},
+        {"nur D", U"Gd", 105, {"D1_Knopf", "D2_Knopf", "D3_Knopf", "D4_Knopf", "D5_Knopf", "D6_Knopf"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name));
+        z = Zustand{};
+        tippen(f.tippen);
+        ASSERT_EQ(z.balkenOben, f.balkenOben);
+        ProBild ausgeschaltet;
+        for (std::string_view name : f.ausgehen) {
+            const int i = *markerIndex(name);
+            ASSERT_TRUE(z.istSichtbar(i)) << name;
+            ausgeschaltet[static_cast<std::size_t>(bildVon(marker(i).seite, marker(i).balg))].set(
+                static_cast<std::size_t>(i));
         }
+        n.anfragen.clear();
+        ResetButtonClick(z, n);
+        EXPECT_EQ(n.anfragen, erwartet(ausgeschaltet));
+        EXPECT_TRUE(leuchtend(z).empty());
+        EXPECT_EQ(z.balkenOben, f.balkenOben);
     }
-    Markermenge d;
-    for (std::string_view name : {"D1_Knopf", "D2_Knopf", "D3_Knopf", "D4_Knopf", "D5_Knopf", "D6_Knopf"}) {
-        d.set(static_cast<std::size_t>(*markerIndex(name)));
-    }
-    EXPECT_EQ(alle, d);
 }
 
 TEST_F(Operationen, GrundtonSetzenBewegtNurDenBalken) {
@@ -177,59 +178,92 @@ TEST_F(Operationen, GrundtonSetzenBewegtNurDenBalken) {
     EXPECT_TRUE(z.istSichtbar(*markerIndex("D_KnopfH")));
 }
 
-TEST_F(Operationen, BalkenAbgleichFolgtDemBalken) {
-    tippen(U"d");
-    grundton(TGrundton::D);
-    EXPECT_TRUE(z.istSichtbar(*markerIndex("D_KnopfN")));
-    EXPECT_FALSE(z.istSichtbar(*markerIndex("D_KnopfH")));
-    grundton(TGrundton::H);
-    EXPECT_TRUE(z.istSichtbar(*markerIndex("D_KnopfH")));
-    EXPECT_FALSE(z.istSichtbar(*markerIndex("D_KnopfN")));
-
-    // Dark notes stay dark; instrument markers are never touched.
-    const auto vorher = z.sehen;
-    grundton(TGrundton::C);
-    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-        EXPECT_EQ(z.istSichtbar(i), vorher[static_cast<std::size_t>(i)]);
+// The bar moves, by setting a root with the adjustment after it or by a key; the lit column markers
+// follow it, and nothing else changes.
+TEST_F(Operationen, BalkenAbgleich) {
+    struct Fall {
+        std::string_view name;
+        std::u32string_view vorher; // typed first; upper-case keys move the bar there
+        std::variant<TGrundton, char32_t> zug;
+        Namen spalteVorher; // the lit column markers before the move
+        int oben;
+        std::vector<Anfrage> anfragen;
+        Namen spalteNachher;
+    };
+    // The requests of a move to `oben`: the bar, then per column marker that leaves it the one that goes
+    // dark and its partner that lights.
+    const auto bewegt = [](int oben,
+                           std::initializer_list<std::pair<std::string_view, std::string_view>> wechsel) {
+        std::vector<Anfrage> anfragen{Balken(oben)};
+        for (const auto& [aus, an] : wechsel) {
+            anfragen.push_back(Aus(aus));
+            anfragen.push_back(An(an));
+        }
+        return anfragen;
+    };
+    // Every note lit with the bar on D.
+    const Namen alleAufD{"C_KnopfH",   "D_KnopfN", "E_KnopfN", "F_KnopfN",
+                         "Fis_KnopfN", "G_KnopfN", "A_KnopfN", "H_KnopfN"};
+    const Namen hoch{"C_KnopfH", "G_KnopfH", "A_KnopfH", "H_KnopfN"};
+    const Namen tief{"C_KnopfN", "G_KnopfN", "A_KnopfN", "H_KnopfN"};
+    // clang-format off
+    const Fall faelle[] = {
+        {"D folgt auf D", U"d", TGrundton::D, {"D_KnopfH"},
+         205, bewegt(205, {{"D_KnopfH", "D_KnopfN"}}), {"D_KnopfN"}},
+        {"D folgt auf H", U"dD", TGrundton::H, {"D_KnopfN"},
+         25, bewegt(25, {{"D_KnopfN", "D_KnopfH"}}), {"D_KnopfH"}},
+        // Dark notes stay dark.
+        {"nur D folgt auf C", U"dDH", TGrundton::C, {"D_KnopfH"},
+         245, bewegt(245, {{"D_KnopfH", "D_KnopfN"}}), {"D_KnopfN"}},
+        // Root H: the seven high column markers and H_KnopfN stand beside the bar. H_KnopfN lies inside
+        // every span that can occur and stays lit.
+        {"C holt C, G und A herunter", U"Hcgah", TGrundton::C, hoch,
+         245, bewegt(245, {{"C_KnopfH", "C_KnopfN"}, {"G_KnopfH", "G_KnopfN"}, {"A_KnopfH", "A_KnopfN"}}),
+         tief},
+        // A low marker moved up is visited next and, now inside the span, left alone.
+        {"H schickt sie wieder hinauf", U"HcgahC", TGrundton::H, tief,
+         25, bewegt(25, {{"C_KnopfN", "C_KnopfH"}, {"G_KnopfN", "G_KnopfH"}, {"A_KnopfN", "A_KnopfH"}}),
+         hoch},
+        {"derselbe Platz ändert nichts", U"cdefgah#D", U'D', alleAufD,
+         205, {}, alleAufD},
+        {"Apostroph holt Fis herunter", U"H#", U'\'', {"Fis_KnopfH"},
+         125, bewegt(125, {{"Fis_KnopfH", "Fis_KnopfN"}}), {"Fis_KnopfN"}},
+    };
+    // clang-format on
+    const auto spalte = [](const Zustand& zustand) {
+        Namen namen;
+        for (int i = 0; i < anzahlSpaltenMarker; ++i) {
+            if (zustand.istSichtbar(i)) {
+                namen.push_back(marker(i).name);
+            }
+        }
+        return namen;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name));
+        z = Zustand{};
+        tippen(f.vorher);
+        ASSERT_EQ(spalte(z), f.spalteVorher);
+        const auto vorher = z.sehen;
+        n.anfragen.clear();
+        if (const auto* g = std::get_if<TGrundton>(&f.zug)) {
+            grundton(*g);
+        } else {
+            tippen(std::u32string(1, std::get<char32_t>(f.zug)));
+        }
+        EXPECT_EQ(z.balkenOben, f.oben);
+        EXPECT_EQ(n.anfragen, f.anfragen);
+        EXPECT_EQ(spalte(z), f.spalteNachher);
+        // Instrument markers are never touched: every marker is as before but for the requests.
+        auto erwartet = vorher;
+        for (const Anfrage& a : f.anfragen) {
+            if (a.art == Anfrage::Art::Marker) {
+                ASSERT_LT(a.wert, anzahlSpaltenMarker);
+                erwartet[static_cast<std::size_t>(a.wert)] = a.sehen;
+            }
+        }
+        EXPECT_EQ(z.sehen, erwartet);
     }
-    EXPECT_EQ(leuchtend(z).front(), "D_KnopfN");
-    EXPECT_EQ(std::count(z.sehen.begin(), z.sehen.begin() + anzahlSpaltenMarker, true), 1);
-}
-
-TEST_F(Operationen, BalkenAbgleichGehtDieSpaltenMarkerDerReiheNachDurch) {
-    // Root H: the seven high column markers and H_KnopfN stand beside the bar.
-    grundton(TGrundton::H);
-    tippen(U"cgah");
-    n.anfragen.clear();
-    grundton(TGrundton::C);
-    EXPECT_EQ(n.anfragen, (std::vector{Balken(245), Aus("C_KnopfH"), An("C_KnopfN"), Aus("G_KnopfH"),
-                                       An("G_KnopfN"), Aus("A_KnopfH"), An("A_KnopfN")}));
-    // H_KnopfN lies inside every span that can occur and stays lit.
-    EXPECT_TRUE(z.istSichtbar(*markerIndex("H_KnopfN")));
-
-    // A low marker moved up is visited next and, now inside the span, left alone.
-    n.anfragen.clear();
-    grundton(TGrundton::H);
-    EXPECT_EQ(n.anfragen, (std::vector{Balken(25), Aus("C_KnopfN"), An("C_KnopfH"), Aus("G_KnopfN"),
-                                       An("G_KnopfH"), Aus("A_KnopfN"), An("A_KnopfH")}));
-}
-
-TEST_F(Operationen, BalkenAbgleichAufDemselbenPlatzAendertNichts) {
-    tippen(U"cdefgah#D");
-    const auto vorher = z.sehen;
-    n.anfragen.clear();
-    tippen(U"D");
-    EXPECT_TRUE(n.anfragen.empty());
-    EXPECT_EQ(z.sehen, vorher);
-}
-
-TEST_F(Operationen, ApostrophSetztFisUndHoltDasLichtNachUnten) {
-    tippen(U"H#");
-    ASSERT_TRUE(z.istSichtbar(*markerIndex("Fis_KnopfH")));
-    tippen(U"'");
-    EXPECT_EQ(z.balkenOben, 125);
-    EXPECT_TRUE(z.istSichtbar(*markerIndex("Fis_KnopfN")));
-    EXPECT_FALSE(z.istSichtbar(*markerIndex("Fis_KnopfH")));
 }
 
 // Every end of a drag of the root label runs here: with a root the bar moves and the column markers follow

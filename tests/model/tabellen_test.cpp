@@ -13,6 +13,8 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace konzertina {
 namespace {
@@ -201,6 +203,35 @@ TEST(Akkordbalken, GenauEinSpaltenMarkerJeNoteImBalkenUndDieSchwelleFindetIhn) {
     }
 }
 
+// In rows, not pixels: the bar covers the rows of its root and the eleven above it, the start those of
+// D sharp, two pixels below it; each note has exactly one row there, and that row's marker is the one lit.
+TEST(Akkordbalken, DecktDieGrundzeileUndDieElfDarueber) {
+    std::vector<std::pair<int, int>> untersteZeileBei{{balkenStartOben, halbton(TGrundton::Dis)}};
+    for (int k = 0; k < anzahlGrundtoene; ++k) {
+        untersteZeileBei.emplace_back(balkenOben(grundtonAusHalbton(k)), k);
+    }
+    for (const auto& [oben, unterste] : untersteZeileBei) {
+        SCOPED_TRACE("Balken oben " + std::to_string(oben));
+        for (TTon ton : alleToene) {
+            SCOPED_TRACE(std::string(daten(ton).name));
+            std::vector<Oktave> gedeckt;
+            for (Oktave o : {Oktave::Tief, Oktave::Hoch}) {
+                const auto zeile = zeileVon(ton, o);
+                if (!zeile) {
+                    continue;
+                }
+                const bool drin = unterste <= *zeile && *zeile < unterste + anzahlGrundtoene;
+                EXPECT_EQ(imBalken(marker(*spaltenMarkerIndex(ton, o)).pos.y, oben), drin) << *zeile;
+                if (drin) {
+                    gedeckt.push_back(o);
+                }
+            }
+            ASSERT_EQ(gedeckt.size(), 1u);
+            EXPECT_EQ(oktaveFuerBalken(ton, oben), gedeckt.front());
+        }
+    }
+}
+
 TEST(Akkordbalken, GrundtonPlaetze) {
     struct Fall {
         TGrundton grundton;
@@ -225,16 +256,16 @@ TEST(Akkordbalken, LabelsStehenNebenIhrenIntervallen) {
     // Semitones above the root for each interval label.
     const std::map<std::string_view, int> intervall{
         {"Moll-Terz", 3}, {"Dur-Terz", 4}, {"Quinte", 7}, {"Sept.(-)", 10}, {"Grundton", 0}};
-    const int grundZeile = 220; // the root row's offset inside the bar
     for (const BalkenLabel& l : balkenLabels) {
         SCOPED_TRACE(std::string(l.text));
         ASSERT_TRUE(intervall.contains(l.text));
         const int halbtoene = intervall.at(l.text);
+        EXPECT_EQ(l.halbtoene, halbtoene);
         // Labels are at most two pixels above the top of their row.
-        const int zeile = grundZeile - 20 * halbtoene;
+        const int zeile = grundZeileImBalken - zeilenGroesse.hoehe * halbtoene;
         EXPECT_LE(zeile - l.oben, 2);
         EXPECT_GE(zeile - l.oben, 0);
-        EXPECT_LE(l.hoehe, 20);
+        EXPECT_LE(l.hoehe, zeilenGroesse.hoehe);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string_view>
 
 namespace konzertina {
 namespace {
@@ -75,16 +76,22 @@ void jedeTaste(F pruefen) {
 }
 
 TEST(Tasten, GrossbuchstabeSetztDenBalkenUndGleichtAb) {
-    jedeTaste<GrundtonWaehlen>([](char32_t zeichen, GrundtonWaehlen wahl) {
+    // The D lit at start moves with the bar: its low row is covered by the bars of C to D only.
+    const std::map<char32_t, std::string_view> dNeben{
+        {U'C', "D_KnopfN"},  {U'D', "D_KnopfN"}, {U'E', "D_KnopfH"}, {U'F', "D_KnopfH"},
+        {U'\'', "D_KnopfH"}, {U'G', "D_KnopfH"}, {U'A', "D_KnopfH"}, {U'H', "D_KnopfH"},
+    };
+    jedeTaste<GrundtonWaehlen>([&dNeben](char32_t zeichen, GrundtonWaehlen wahl) {
         // With the note on at start, the key moves the bar and the light goes with it.
         Zustand z;
         Aufzeichnung n;
         FormKeyPress(z, U'd', n);
         FormKeyPress(z, zeichen, n);
         EXPECT_EQ(z.balkenOben, balkenOben(wahl.grundton));
-        const int lit =
-            z.istSichtbar(*markerIndex("D_KnopfN")) ? *markerIndex("D_KnopfN") : *markerIndex("D_KnopfH");
+        ASSERT_TRUE(dNeben.contains(zeichen));
+        const int lit = *markerIndex(dNeben.at(zeichen));
         EXPECT_TRUE(z.istSichtbar(lit));
+        EXPECT_FALSE(z.istSichtbar(*oktavPartner(lit)));
         EXPECT_TRUE(imBalken(marker(lit).pos.y, z.balkenOben));
     });
 }

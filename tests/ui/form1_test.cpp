@@ -29,7 +29,7 @@ using konzertina::test::leuchtende;
 
 namespace {
 
-constexpr int balkenStart = 183;
+constexpr int balkenStart = balkenStartOben;
 
 enum class Ende { AufZiel, Daneben, Escape, FensterWechsel };
 // What lies over the low D: another program's window, or the program's own help window.
@@ -552,7 +552,7 @@ private Q_SLOTS:
             QSKIP("no screen to read back on Wayland");
         }
         auto* inhalt = form->findChild<TInhalt*>();
-        inhalt->setQuellbild(TSeite::Links, testbild());
+        inhalt->setBildlader(konzertina::test::festesBild(TSeite::Links, testbild()));
         QWidget* marker = kind(QStringLiteral("D1_Knopf"));
         marker->hide();
         inhalt->repaint();
@@ -576,7 +576,7 @@ private Q_SLOTS:
             QSKIP("no screen to read back on Wayland");
         }
         auto* inhalt = form->findChild<TInhalt*>();
-        inhalt->setQuellbild(TSeite::Rechts, testbild());
+        inhalt->setBildlader(konzertina::test::festesBild(TSeite::Rechts, testbild()));
         inhalt->repaint();
         const QWidget* marker = kind(QStringLiteral("G6_Knopf"));
         const QImage vorher = aufDemSchirm(marker);

@@ -15,15 +15,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <memory>
 
 using namespace konzertina;
 
-class Form2Test : public QObject {
+class Form2Test : public konzertina::test::Hauptfenster {
     Q_OBJECT
-
-    std::unique_ptr<TForm2> hilfe;
-    std::unique_ptr<TForm1> form;
 
     QPlainTextEdit* memo() const { return hilfe->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
     // The program hides an open guide that is not in front before it shows it again.
@@ -41,21 +37,11 @@ class Form2Test : public QObject {
 
 private Q_SLOTS:
     void init() {
-        hilfe = std::make_unique<TForm2>();
+        oeffnen(QSize(800, 600));
+        // Hidden until asked for, so the size it opens at is the same as given before it was built.
         hilfe->resize(800, 600);
-        form = std::make_unique<TForm1>();
-        connect(form.get(), &TForm1::hilfeGewuenscht, hilfe.get(), &TForm2::nachVorn);
-        form->resize(800, 600);
-        form->show();
-        QVERIFY(konzertina::test::wirdAktiv(form.get()));
     }
-    void cleanup() {
-        // Hidden first: a hidden window has no frame out.
-        konzertina::test::ohneBildUnterwegs(form.get(), [this] { form->hide(); });
-        konzertina::test::ohneBildUnterwegs(hilfe.get(), [this] { hilfe->hide(); });
-        form.reset();
-        hilfe.reset();
-    }
+    void cleanup() { schliessen(); }
 
     // The guide is read at length: its text and its button keep the face's full width, in which "rn" does
     // not run together into "m" ("Lernen", "Bildern").

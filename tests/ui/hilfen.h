@@ -5,9 +5,13 @@
 // Small helpers shared by the window tests.
 
 #include "KnopfNeu.h"
+#include "bildquelle.h"
+#include "endbilder.h"
 #include "fensterverwalter.h"
 #include "form1.h"
 #include "form2.h"
+#include "knopfkarte.h"
+#include "markerbeschriftung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace konzertina::test {
@@ -165,6 +170,17 @@ protected:
     }
 };
 
+// A loader that answers `bild` for one end, whatever size is asked, and for the other end what `sonst`
+// answers, the program's photograph where none is given. Safe on the frame's worker thread: it only copies.
+inline TEndbilder::Bildlader festesBild(TSeite seite, QImage bild, TEndbilder::Bildlader sonst = {}) {
+    return [seite, bild = std::move(bild), sonst = std::move(sonst)](TSeite ende, QSize mindestens) {
+        if (ende == seite) {
+            return bild;
+        }
+        return sonst ? sonst(ende, mindestens) : bildLaden(ende, mindestens).bild;
+    };
+}
+
 // Whether a font is narrower than its face at full width, where "rn" runs together into "m" at small
 // sizes.
 inline bool istSchmal(const QFont& schrift) {
@@ -234,13 +250,13 @@ inline QStringList zuGrosseBeschriftungen(const QWidget& fenster) {
             zuGross << l->objectName();
         }
     }
-    // A marker's label starts half its width left of x = 9 and must stay inside the 21 pixels.
+    // A marker's label box, in marker units, must lie inside the marker and clear of the circle's outline
+    // above and below it.
     const auto marker = fenster.findChildren<TKnopfNeu*>();
     for (const TKnopfNeu* m : marker) {
-        const QFontMetrics fm(m->font());
-        const int breite = fm.horizontalAdvance(m->tonText());
-        const int links = 9 - breite / 2;
-        if (links < 0 || links + breite > m->width() || 3 + fm.height() > m->height()) {
+        const QRect kasten = beschriftungsKasten(QFontMetrics(m->font()), m->tonText());
+        if (!QRect(0, 0, m->width(), m->height()).contains(kasten) || kasten.top() < kreisUmriss ||
+            kasten.top() + kasten.height() > kreisKante - kreisUmriss) {
             zuGross << m->objectName();
         }
     }

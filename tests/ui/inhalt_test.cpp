@@ -6,6 +6,7 @@
 
 #include "anordnung.h"
 #include "ansicht.h"
+#include "hilfen.h"
 #include "inhalt.h"
 #include "knopfkarte.h"
 
@@ -126,6 +127,15 @@ class InhaltTest : public QObject {
         inhalt->resize(groesse);
     }
 
+    // The frame's loader: writes the request down and answers `antwort`.
+    QImage laden(TSeite seite, QSize mindestens) {
+        if (QThread::currentThread() != thread()) {
+            ++ausserhalbGui;
+        }
+        const std::scoped_lock sperre(anfragenSperre);
+        anfragen.push_back({seite, mindestens});
+        return antwort;
+    }
     std::vector<Anfrage> bisherigeAnfragen() {
         const std::scoped_lock sperre(anfragenSperre);
         return anfragen;
@@ -148,14 +158,7 @@ private Q_SLOTS:
         palette.setColor(QPalette::Window, hintergrund);
         inhalt->setPalette(palette);
         zoomen(1.0);
-        inhalt->setBildlader([this](TSeite seite, QSize mindestens) {
-            if (QThread::currentThread() != thread()) {
-                ++ausserhalbGui;
-            }
-            const std::scoped_lock sperre(anfragenSperre);
-            anfragen.push_back({seite, mindestens});
-            return antwort;
-        });
+        inhalt->setBildlader([this](TSeite seite, QSize mindestens) { return laden(seite, mindestens); });
     }
     void cleanup() { inhalt.reset(); }
 
@@ -349,21 +352,25 @@ private Q_SLOTS:
         }
     }
 
-    // A fixed photograph stands for its end, and the loader is never asked for it; a null one leaves the
-    // end blank.
+    // The tests' fixed photograph (festesBild) stands for its end, whatever its size, and the loader it
+    // wraps is asked only for the other end; a null one leaves its end blank and the other shown.
     void festesBildStattLader() {
+        const auto sonst = [this](TSeite seite, QSize mindestens) { return laden(seite, mindestens); };
         QImage gruen(30, 30, QImage::Format_RGB32);
         gruen.fill(Qt::green);
-        inhalt->setQuellbild(TSeite::Links, gruen);
+        inhalt->setBildlader(konzertina::test::festesBild(TSeite::Links, gruen, sonst));
         QImage bild = malen();
         QCOMPARE(farbeBei(bild, imBild(TBild::KonzLiDr, 0.5)), QColor(Qt::green));
         QCOMPARE(farbeBei(bild, imBild(TBild::KonzLiZu, 0.9)), QColor(Qt::green));
         QCOMPARE(farbeBei(bild, imBild(TBild::KonzReDr, 0.9)), QColor(Qt::blue));
 
-        inhalt->setQuellbild(TSeite::Links, QImage());
+        inhalt->setBildlader(konzertina::test::festesBild(TSeite::Links, QImage(), sonst));
         bild = malen();
         QCOMPARE(farbeBei(bild, imBild(TBild::KonzLiDr, 0.5)), hintergrund);
-        const std::vector<Anfrage> erwartet{{TSeite::Rechts, geraetePixel(1.0)}};
+        QCOMPARE(farbeBei(bild, imBild(TBild::KonzReDr, 0.9)), QColor(Qt::blue));
+        // The new loader decodes the other end anew.
+        const std::vector<Anfrage> erwartet{{TSeite::Rechts, geraetePixel(1.0)},
+                                            {TSeite::Rechts, geraetePixel(1.0)}};
         QVERIFY(bisherigeAnfragen() == erwartet);
     }
 };

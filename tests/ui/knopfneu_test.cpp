@@ -4,6 +4,7 @@
 #include "KnopfNeu.h"
 #include "knopfkarte.h"
 #include "knopfliste.h"
+#include "markerbeschriftung.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -78,10 +79,9 @@ private Q_SLOTS:
         QVERIFY(zeigtBild(b, 0, 0));
         QVERIFY(zeigtBild(b, 20, 20));
 
-        // The label: its box starts half the text width left of x = 9, at y = 3, is filled with the colour,
-        // and the text's ink lies inside it.
-        const QFontMetrics fm(knopf->font());
-        const QRect kasten(9 - fm.horizontalAdvance(text) / 2, 3, fm.horizontalAdvance(text), fm.height());
+        // The label: its box (beschriftungsKasten) is filled with the colour, and the text's ink lies inside
+        // it.
+        const QRect kasten = beschriftungsKasten(QFontMetrics(knopf->font()), text);
         int tinte = 0;
         for (int y = 0; y < b.height(); ++y) {
             for (int x = 1; x < b.width() - 2; ++x) {

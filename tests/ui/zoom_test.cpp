@@ -253,9 +253,8 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         return inPixeln(sollRechtecke(balkenStartOben).value(knopf.objectName()), k).translated(versatz);
     }
 
-    // Dark ink only inside the label's box, whose left edge lies half the text width left of x = 9 and
-    // whose top at y = 3, in marker units of the marker's font at zoom 1; and the letters as tall as
-    // capitals of that font zoomed.
+    // Dark ink only inside the label's box, the one beschriftungsKasten gives in marker units of the
+    // marker's font at zoom 1; and the letters as tall as capitals of that font zoomed.
     QString beschriftungPruefen(const QImage& bild, const TKnopfNeu& knopf, double k) const {
         const QRectF kasten = kastenInPixeln(knopf, k);
         const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
@@ -346,8 +345,7 @@ class ZoomTest : public konzertina::test::Hauptfenster {
     void einfarbigeBilder() const {
         QImage einfarbig(64, 64, QImage::Format_RGB32);
         einfarbig.fill(bildFarbe);
-        inhalt()->setQuellbild(TSeite::Links, einfarbig);
-        inhalt()->setQuellbild(TSeite::Rechts, einfarbig);
+        inhalt()->setBildlader([einfarbig](TSeite, QSize) { return einfarbig; });
     }
 
     // What the content occupies as the user sees it, in the window's viewport: every control of the

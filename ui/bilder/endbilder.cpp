@@ -47,12 +47,6 @@ void TEndbilder::setBildlader(Bildlader lader) {
     gezeigt_ = {};
 }
 
-void TEndbilder::setQuellbild(TSeite seite, const QImage& bild) {
-    vorlaufVerwerfen();
-    feste_[seitenIndex(seite)] = bild;
-    gezeigt_[seitenIndex(seite)] = {};
-}
-
 void TEndbilder::setFadenstarter(Fadenstarter starter) {
     fadenstarter_ = std::move(starter);
 }
@@ -86,7 +80,7 @@ void TEndbilder::vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis) {
     const Endgroessen groessen = endgroessen(ansicht, pixelVerhaeltnis);
     std::array<bool, 2> enden{};
     for (std::size_t i = 0; i < enden.size(); ++i) {
-        enden[i] = !feste_[i] && gezeigt_[i].fuer != groessen[i];
+        enden[i] = gezeigt_[i].fuer != groessen[i];
     }
     if (vorlauf_ && vorlauf_->groessen == groessen && vorlauf_->enden == enden) {
         return;
@@ -119,9 +113,9 @@ void TEndbilder::vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis) {
     vorlauf_ = Vorlauf{groessen, enden, abbrechen, bilder, std::move(fertig)};
 }
 
-const QImage& TEndbilder::bild(TSeite seite, const Ansicht& ansicht, qreal pixelVerhaeltnis) {
+const QImage& TEndbilder::bild(TSeite seite, const Endgroessen& groessen) {
     const std::size_t i = seitenIndex(seite);
-    const QSize groesse = endgroessen(ansicht, pixelVerhaeltnis)[i];
+    const QSize groesse = groessen[i];
     if (gezeigt_[i].fuer != groesse && vorlauf_ && vorlauf_->enden[i] && vorlauf_->groessen[i] == groesse) {
         vorlaufUebernehmen();
     }
@@ -154,14 +148,11 @@ void TEndbilder::vorlaufVerwerfen() {
     });
 }
 
-// On the GUI thread, for sizes no worker prepared: a fixed photograph, a loader set after the last change
-// of view, a change of pixel ratio alone, or no thread to be had.
+// On the GUI thread, for sizes no worker prepared: a loader set after the last change of view, a change
+// of pixel ratio alone, or no thread to be had.
 void TEndbilder::endeBereiten(TSeite seite, QSize groesse) {
-    const std::optional<QImage>& fest = feste_[seitenIndex(seite)];
     QImage skaliert;
-    if (fest) {
-        skaliert = glattSkalieren(*fest, groesse);
-    } else if (lader_) {
+    if (lader_) {
         skaliert = glattSkalieren(lader_(seite, groesse), groesse);
     }
     gezeigt_[seitenIndex(seite)] = {groesse, std::move(skaliert)};

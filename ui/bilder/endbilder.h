@@ -50,26 +50,25 @@ public:
     // Where the photographs come from. They are decoded for the device pixels they are shown at, scaled
     // once and then only copied; the decoded photograph is not kept, and a change of size decodes again.
     void setBildlader(Bildlader lader);
-    // A fixed photograph for one end, in place of the loader's, kept for scaling; a null image leaves
-    // both of its picture areas blank.
-    void setQuellbild(TSeite seite, const QImage& bild);
     // How decodes get their thread; std::async unless set. For tests, which make the start fail.
     void setFadenstarter(Fadenstarter starter);
 
     // Starts decoding and scaling for this view on a worker thread, unless the copies are there already;
     // a decode for another view stops and is never shown.
     void vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis);
-    // The scaled copy of one end for this view, as large as the larger of its two pictures; null where the
-    // photograph could not be had. Takes over what the worker made, waiting for it if need be, or decodes
-    // here where no worker prepared this size.
-    const QImage& bild(TSeite seite, const Ansicht& ansicht, qreal pixelVerhaeltnis);
+    // The device pixels of each end's scaled copy, indexed by TSeite: what both its pictures cover.
+    using Endgroessen = std::array<QSize, 2>;
+    static Endgroessen endgroessen(const Ansicht& ansicht, qreal pixelVerhaeltnis);
+
+    // The scaled copy of one end at its size from endgroessen(); null where the photograph could not be
+    // had. Takes over what the worker made, waiting for it if need be, or decodes here where no worker
+    // prepared this size.
+    const QImage& bild(TSeite seite, const Endgroessen& groessen);
 
     // The bytes of the scaled pictures held for painting: one copy per end.
     std::size_t bildBytes() const;
 
 private:
-    // The device pixels of each end's scaled copy, indexed by TSeite: what both its pictures cover.
-    using Endgroessen = std::array<QSize, 2>;
     // What a decode made of each end; empty for an end it did not do.
     using Bilder = std::array<std::optional<QImage>, 2>;
 
@@ -87,15 +86,13 @@ private:
         std::future<void> fertig;
     };
 
-    static Endgroessen endgroessen(const Ansicht& ansicht, qreal pixelVerhaeltnis);
     void vorlaufUebernehmen();
     void vorlaufVerwerfen();
     void endeBereiten(TSeite seite, QSize groesse);
 
     Bildlader lader_;
     Fadenstarter fadenstarter_;
-    std::array<std::optional<QImage>, 2> feste_; // set by setQuellbild, indexed by TSeite
-    std::array<Gezeigt, 2> gezeigt_;             // indexed by TSeite
+    std::array<Gezeigt, 2> gezeigt_; // indexed by TSeite
     std::optional<Vorlauf> vorlauf_;
     // Superseded decodes that may still run; a future of std::async waits for its thread when destroyed.
     std::vector<std::future<void>> verworfen_;

@@ -345,10 +345,15 @@ std::optional<TGrundton> TForm1::grundtonZiel(QPoint global) const {
     return grundtonZielBei(ansicht().zurueck(inhalt_->mapFromGlobal(QPointF(global))));
 }
 
-// Every typed character that no mnemonic took: with no control focused it comes here directly, and a
-// focused button passes on all but the keys that press it (space), none of which the key map uses.
+// Every typed character: with no control focused it comes here directly, and a focused button passes on
+// all but the keys that press it (space), none of which the key map uses. A letter a caption marks
+// presses that button instead, while one of the buttons has the focus.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (istSchlicht(*event)) {
+        if (QAbstractButton* knopf = kuerzel_->knopfFuer(event->text())) {
+            knopf->click();
+            return;
+        }
         FormKeyPress(event->text());
     }
     TZoomFenster::keyPressEvent(event);

@@ -51,7 +51,8 @@ TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
     BitBtn1 = new QPushButton(schliessSymbol(), u"&zurück"_s, rahmen);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     // "&zurück" also answers a plain "z" while it has the focus, like the buttons of the main window.
-    (new TKuerzelTasten(this))->hinzufuegen(BitBtn1);
+    kuerzel_ = new TKuerzelTasten(this);
+    kuerzel_->hinzufuegen(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     new TFokusRing(rahmen);
 
@@ -94,6 +95,12 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;
+    }
+    if (istSchlicht(*event)) {
+        if (QAbstractButton* knopf = kuerzel_->knopfFuer(event->text())) {
+            knopf->click();
+            return;
+        }
     }
     TZoomFenster::keyPressEvent(event);
 }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace konzertina {
 
 class TAnleitungsFeld;
+class TKuerzelTasten;
 
 class TForm2 final : public TZoomFenster {
     Q_OBJECT
@@ -33,6 +34,7 @@ protected:
 private:
     TAnleitungsFeld* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    TKuerzelTasten* kuerzel_ = nullptr;
     QStringList anleitungsZeilen_;
 };
 

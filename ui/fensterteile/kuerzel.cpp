@@ -3,6 +3,7 @@
 #include "kuerzel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -26,14 +27,6 @@ QChar kuerzelVon(QStringView beschriftung) {
     return {};
 }
 
-// The button whose caption marks the typed text; none when no caption does.
-QAbstractButton* knopfFuer(const std::vector<QAbstractButton*>& knoepfe, QStringView getippt) {
-    const auto treffer = std::find_if(knoepfe.begin(), knoepfe.end(), [&](const QAbstractButton* b) {
-        return trifftKuerzel(getippt, b->text());
-    });
-    return treffer == knoepfe.end() ? nullptr : *treffer;
-}
-
 } // namespace
 
 bool trifftKuerzel(QStringView getippt, QStringView beschriftung) {
@@ -50,22 +43,20 @@ TKuerzelTasten::TKuerzelTasten(QObject* parent) : QObject(parent) {}
 
 void TKuerzelTasten::hinzufuegen(QAbstractButton* knopf) {
     knoepfe_.push_back(knopf);
-    knopf->installEventFilter(this);
 }
 
-bool TKuerzelTasten::eventFilter(QObject* objekt, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return QObject::eventFilter(objekt, event);
+// A key goes to the focused widget first, so one of these buttons has the focus exactly when the key
+// came to the window through it. (A widget that grabs the keyboard, the root label while it is dragged,
+// keeps every key to itself.)
+QAbstractButton* TKuerzelTasten::knopfFuer(QStringView getippt) const {
+    const QWidget* fokus = QApplication::focusWidget();
+    if (std::find(knoepfe_.begin(), knoepfe_.end(), fokus) == knoepfe_.end()) {
+        return nullptr;
     }
-    const auto& k = static_cast<const QKeyEvent&>(*event);
-    if (!istSchlicht(k)) {
-        return false;
-    }
-    if (QAbstractButton* knopf = knopfFuer(knoepfe_, k.text())) {
-        knopf->click();
-        return true;
-    }
-    return false;
+    const auto treffer = std::find_if(knoepfe_.begin(), knoepfe_.end(), [&](const QAbstractButton* b) {
+        return trifftKuerzel(getippt, b->text());
+    });
+    return treffer == knoepfe_.end() ? nullptr : *treffer;
 }
 
 } // namespace konzertina

@@ -3,7 +3,8 @@
 #pragma once
 
 // Button mnemonics as plain typed letters: while a button has the focus, typing the letter marked by "&"
-// in a caption presses that button, in either case. Qt itself only knows Alt + letter.
+// in a caption presses that button, in either case. Qt itself only knows Alt + letter. The focused button
+// leaves such a letter to its window, whose key handler asks here.
 
 #include <QObject>
 #include <QStringView>
@@ -20,9 +21,8 @@ bool trifftKuerzel(QStringView getippt, QStringView beschriftung);
 // A key that types text without Ctrl, Alt or Meta: what mnemonics and the key map answer.
 bool istSchlicht(const QKeyEvent& k);
 
-// The keyboard layer of a window's buttons: while one of them has the focus, a plain key that a caption
-// marks presses that button and goes no further; any other key goes on to the focused button as usual,
-// which presses it on space and passes letters on to its window.
+// The mnemonics of a window's buttons. A push button handles space itself and passes typed letters on to
+// its window, which presses the button a plain key marks before the key does anything else.
 class TKuerzelTasten final : public QObject {
     Q_OBJECT
 
@@ -30,9 +30,9 @@ public:
     explicit TKuerzelTasten(QObject* parent);
 
     void hinzufuegen(QAbstractButton* knopf);
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    // The button whose caption marks the typed text, while one of these buttons has the focus; none
+    // otherwise, or when no caption marks it.
+    QAbstractButton* knopfFuer(QStringView getippt) const;
 
 private:
     std::vector<QAbstractButton*> knoepfe_;

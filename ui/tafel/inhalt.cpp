@@ -23,11 +23,6 @@ void TInhalt::setBildlader(TEndbilder::Bildlader lader) {
     update();
 }
 
-void TInhalt::setQuellbild(TSeite seite, const QImage& bild) {
-    endbilder_.setQuellbild(seite, bild);
-    update();
-}
-
 void TInhalt::setAnsicht(const Ansicht& ansicht) {
     if (ansicht_ == ansicht) {
         return;
@@ -76,12 +71,13 @@ void TInhalt::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal pixelVerhaeltnis = p.device()->devicePixelRatioF();
+    const TEndbilder::Endgroessen groessen = TEndbilder::endgroessen(ansicht_, pixelVerhaeltnis);
     for (TBild bild : alleBilder) {
         const QRect ziel = ansicht_.abbilden(bildRechteck(bild));
         if (!event->region().intersects(ziel)) {
             continue;
         }
-        const QImage& kopie = endbilder_.bild(daten(bild).seite, ansicht_, pixelVerhaeltnis);
+        const QImage& kopie = endbilder_.bild(daten(bild).seite, groessen);
         if (!kopie.isNull()) {
             bildKopieren(p, kopie, ziel, bildPixel(bild, ansicht_, pixelVerhaeltnis), pixelVerhaeltnis);
         }

@@ -25,8 +25,6 @@ public:
     // Where the photographs come from (TEndbilder::setBildlader). The decode starts in the background
     // with the next change of view, otherwise at the first paint.
     void setBildlader(TEndbilder::Bildlader lader);
-    // A fixed photograph for one end, in place of the loader's (TEndbilder::setQuellbild).
-    void setQuellbild(TSeite seite, const QImage& bild);
 
     // How the layout is shown; the pictures are drawn at their rectangles as this view maps them.
     void setAnsicht(const Ansicht& ansicht);
