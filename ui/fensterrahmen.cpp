@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -51,6 +52,18 @@ std::vector<std::uint32_t> zahlenLesen(xcb_connection_t* c, xcb_window_t fenster
     std::vector<std::uint32_t> zahlen(anzahl);
     std::memcpy(zahlen.data(), xcb_get_property_value(antwort.get()), anzahl * sizeof(std::uint32_t));
     return zahlen;
+}
+
+// Whether the window manager names the request among those it answers; one that does not is not waited
+// for.
+bool angeboten(xcb_connection_t* c, xcb_window_t wurzel, xcb_atom_t anfrage) {
+    const Antwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, wurzel, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!antwort || antwort->type != XCB_ATOM_ATOM || antwort->format != 32) {
+        return false;
+    }
+    const auto* atome = static_cast<const xcb_atom_t*>(xcb_get_property_value(antwort.get()));
+    return std::find(atome, atome + antwort->value_len, anfrage) != atome + antwort->value_len;
 }
 
 // Waits for the window manager to write the frame's widths on the window; the answer comes as a change
@@ -101,7 +114,7 @@ std::optional<QMargins> rahmenErfragen(QWidget& fenster) {
     const xcb_atom_t anfrage = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<std::uint32_t> prozess = zahlenLesen(c, id, atom(c, "_NET_WM_PID"), 1);
     if (!schirm || rahmen == XCB_ATOM_NONE || anfrage == XCB_ATOM_NONE || prozess.empty() ||
-        prozess[0] != static_cast<std::uint32_t>(getpid())) {
+        prozess[0] != static_cast<std::uint32_t>(getpid()) || !angeboten(c, schirm->root, anfrage)) {
         return std::nullopt;
     }
     const std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
