@@ -10,7 +10,6 @@
 #include "sitzung.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -365,8 +364,8 @@ protected:
     }
 
     // Takes the maximised state off the window and waits until it stands at its designed bounds, inside a
-    // frame the user can take by its title bar. The frame's corner may stand off its place by `abstand`.
-    ::testing::AssertionResult entmaximiertGeplant(const GeplanteGrenzen& f, int abstand = 0) {
+    // frame the user can take by its title bar.
+    ::testing::AssertionResult entmaximiertGeplant(const GeplanteGrenzen& f) {
         const auto fenster = s().fenster(f.titel);
         if (!fenster || !maximiert(fenster->id)) {
             return ::testing::AssertionFailure() << f.titel << " is not open and maximised to begin with";
@@ -378,9 +377,7 @@ protected:
                 return std::string(f.titel) + " is still maximised";
             }
             const QRect innen = s().x().innen(jetzt->id);
-            const QPoint versatz = jetzt->rahmen.topLeft() - f.grenzen.topLeft();
-            if (std::max(std::abs(versatz.x()), std::abs(versatz.y())) > abstand ||
-                innen.size() != f.grenzen.size()) {
+            if (jetzt->rahmen.topLeft() != f.grenzen.topLeft() || innen.size() != f.grenzen.size()) {
                 return std::string(f.titel) + ": frame at " + std::to_string(jetzt->rahmen.x()) + ", " +
                        std::to_string(jetzt->rahmen.y()) + ", " + std::to_string(innen.width()) + " x " +
                        std::to_string(innen.height()) + " inside";
@@ -498,18 +495,13 @@ protected:
     }
 };
 
-// Shown again, the window is placed by its own area, which Qt reckons from the frame it knew last: the
-// maximised one, whose border the window manager leaves off. The frame may thus stand off its corner by
-// that border; its size and the size of the window's area are the designed ones.
-constexpr int rahmenKante = 1;
-
 TEST_P(HilfeWiederGeoeffnet, EntmaximiertGeplant) {
     for (int runde = 0; runde < 2; ++runde) {
         SCOPED_TRACE("round " + std::to_string(runde));
         oeffnen();
         schliessen();
         oeffnen();
-        EXPECT_TRUE(entmaximiertGeplant(hilfeGeplant, rahmenKante));
+        EXPECT_TRUE(entmaximiertGeplant(hilfeGeplant));
         ASSERT_TRUE(wiederMaximiert(hilfeGeplant));
     }
 }

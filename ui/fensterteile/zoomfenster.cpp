@@ -4,6 +4,7 @@
 
 #include "farben.h"
 #include "fenstergrund.h"
+#include "fensterrahmen.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -82,10 +83,23 @@ void TZoomFenster::maximiertOeffnen(const std::optional<QRect>& normal) {
 }
 
 // The size of the window's own area, the place of its frame's corner, as the user sees them.
+// Qt places a window that has been shown before by its own area, which it reckons from the frame it knew
+// last. For a window put away while maximised, that is the frame of a maximised window, whose border the
+// window manager may leave off: shown again, the frame would stand off its corner by that border, and the
+// window manager would keep that place as the one to return to. Where the window manager tells which frame
+// it would give the window now, the window is moved by the difference. A window never shown has no frame
+// yet, and Qt hands the window manager the frame's corner itself.
 void TZoomFenster::normalGrenzenNehmen() {
-    if (normal_) {
-        resize(normal_->size());
-        move(normal_->topLeft());
+    if (!normal_) {
+        return;
+    }
+    resize(normal_->size());
+    move(normal_->topLeft());
+    const auto bekannt = [this] { return geometry().topLeft() - frameGeometry().topLeft(); };
+    if (isHidden() && !bekannt().isNull()) {
+        if (const auto rahmen = rahmenErfragen(*this)) {
+            move(normal_->topLeft() + QPoint(rahmen->left(), rahmen->top()) - bekannt());
+        }
     }
 }
 

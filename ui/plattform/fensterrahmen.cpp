@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fensterrahmen.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace konzertina {
+
+namespace {
+
+struct Freigeben {
+    void operator()(void* antwort) const { std::free(antwort); }
+};
+template <class T>
+using Antwort = std::unique_ptr<T, Freigeben>;
+
+struct Trennen {
+    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+};
+
+// A window manager answers at once; one that is busy may take a moment, and past this the window is shown
+// as before.
+constexpr std::chrono::milliseconds antwortFrist{500};
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const Antwort<xcb_intern_atom_reply_t> antwort(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// A property of `anzahl` numbers; empty where the window does not hold it so.
+std::vector<std::uint32_t> zahlenLesen(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name,
+                                       std::uint32_t anzahl) {
+    const Antwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, fenster, name, XCB_ATOM_CARDINAL, 0, anzahl), nullptr));
+    if (!antwort || antwort->type != XCB_ATOM_CARDINAL || antwort->format != 32 ||
+        antwort->value_len != anzahl) {
+        return {};
+    }
+    std::vector<std::uint32_t> zahlen(anzahl);
+    std::memcpy(zahlen.data(), xcb_get_property_value(antwort.get()), anzahl * sizeof(std::uint32_t));
+    return zahlen;
+}
+
+// Whether the window manager names the request among those it answers; one that does not is not waited
+// for.
+bool angeboten(xcb_connection_t* c, xcb_window_t wurzel, xcb_atom_t anfrage) {
+    const Antwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, wurzel, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (!antwort || antwort->type != XCB_ATOM_ATOM || antwort->format != 32) {
+        return false;
+    }
+    const auto* atome = static_cast<const xcb_atom_t*>(xcb_get_property_value(antwort.get()));
+    return std::find(atome, atome + antwort->value_len, anfrage) != atome + antwort->value_len;
+}
+
+// Waits for the window manager to write the frame's widths on the window; the answer comes as a change
+// of that property, which this connection has asked to hear of.
+bool aufRahmenWarten(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name) {
+    const auto ende = std::chrono::steady_clock::now() + antwortFrist;
+    for (;;) {
+        while (const Antwort<xcb_generic_event_t> ereignis{xcb_poll_for_event(c)}) {
+            if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+                continue;
+            }
+            const auto* aenderung = reinterpret_cast<const xcb_property_notify_event_t*>(ereignis.get());
+            if (aenderung->window == fenster && aenderung->atom == name &&
+                aenderung->state == XCB_PROPERTY_NEW_VALUE) {
+                return true;
+            }
+        }
+        const auto rest =
+            std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
+        if (rest.count() <= 0 || xcb_connection_has_error(c)) {
+            return false;
+        }
+        pollfd lauschen{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (poll(&lauschen, 1, static_cast<int>(rest.count())) < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+// The request goes through a connection of its own: the program's connection hands its events to Qt,
+// which would take the answer away. That connection reaches the display the environment names, as Qt
+// does unless told another one; a window there that is not this program's is left alone.
+std::optional<QMargins> rahmenErfragen(QWidget& fenster) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !fenster.isWindow()) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(fenster.winId());
+    const std::unique_ptr<xcb_connection_t, Trennen> verbindung(xcb_connect(nullptr, nullptr));
+    xcb_connection_t* c = verbindung.get();
+    if (xcb_connection_has_error(c)) {
+        return std::nullopt;
+    }
+    const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t rahmen = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t anfrage = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<std::uint32_t> prozess = zahlenLesen(c, id, atom(c, "_NET_WM_PID"), 1);
+    if (!schirm || rahmen == XCB_ATOM_NONE || anfrage == XCB_ATOM_NONE || prozess.empty() ||
+        prozess[0] != static_cast<std::uint32_t>(getpid()) || !angeboten(c, schirm->root, anfrage)) {
+        return std::nullopt;
+    }
+    const std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &maske);
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = id;
+    nachricht.type = anfrage;
+    xcb_send_event(c, 0, schirm->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&nachricht));
+    xcb_flush(c);
+    if (!aufRahmenWarten(c, id, rahmen)) {
+        return std::nullopt;
+    }
+    // Left, right, top, bottom.
+    const std::vector<std::uint32_t> breiten = zahlenLesen(c, id, rahmen, 4);
+    if (breiten.empty()) {
+        return std::nullopt;
+    }
+    return QMargins(static_cast<int>(breiten[0]), static_cast<int>(breiten[2]), static_cast<int>(breiten[1]),
+                    static_cast<int>(breiten[3]));
+}
+
+} // namespace konzertina
