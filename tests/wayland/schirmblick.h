@@ -7,9 +7,12 @@
 #include "bildschirm.h"
 #include "knopfliste.h"
 #include "notenspalte.h"
+#include "prozess.h"
 
 #include <QImage>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,5 +28,18 @@ std::set<int> leuchtend(TTon ton, Oktave oktave);
 
 // Exactly these markers lit, the bar at this top.
 std::function<std::string(const QImage&)> zeigt(const desktop::Abbildung& a, std::set<int> an, int balken);
+
+// A file's whole text; empty where it cannot be read.
+std::string lesen(const std::filesystem::path& datei);
+
+// Takes screenshots with `aufnehmen` until `pruefen` finds nothing wrong in one (it answers what it found
+// wrong), looking again every `abstand`; `wegraeumen` removes each screenshot once read, but not the last
+// of a failed wait. Nothing when the screen showed it; otherwise what went wrong: the program ended (with
+// what it wrote to `protokoll`), or `frist` passed, with the last answer and screenshot.
+std::optional<std::string> schirmAbwarten(desktop::Prozess& programm, const std::filesystem::path& protokoll,
+                                          desktop::Dauer frist, desktop::Dauer abstand,
+                                          const std::function<std::filesystem::path()>& aufnehmen,
+                                          const std::function<void(const std::filesystem::path&)>& wegraeumen,
+                                          const std::function<std::string(const QImage&)>& pruefen);
 
 } // namespace konzertina::wayland

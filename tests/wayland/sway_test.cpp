@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <poll.h>
@@ -53,13 +52,6 @@ constexpr int rechterKnopf = 273;
 
 const std::string hauptfensterTitel = "Töne auf der Deutschen Konzertina";
 const std::string anleitungTitel = "Gebrauchsanleitung";
-
-std::string lesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
 
 // The tests' pointer on the compositor's seat (virtueller_zeiger), from its start to the end of the case.
 class Zeiger {
@@ -288,29 +280,14 @@ protected:
 
     // Polls the compositor's screenshots until `pruefen` finds nothing wrong.
     ::testing::AssertionResult schirmZeigt(const std::function<std::string(const QImage&)>& pruefen) {
-        const auto bis = std::chrono::steady_clock::now() + startFrist;
-        std::string zuletzt = "no screenshot";
-        std::filesystem::path foto;
-        while (std::chrono::steady_clock::now() < bis) {
-            if (const auto ende = programm->warten(Dauer{0})) {
-                return ::testing::AssertionFailure()
-                       << "the program " << ende->beschreibung() << "; it said:\n"
-                       << lesen(ordner.pfad() / "konzertina.log");
-            }
-            if (!foto.empty()) {
-                std::filesystem::remove(foto);
-            }
-            foto = sway->bildschirmfoto();
-            const QImage schirm(QString::fromStdString(foto.string()));
-            zuletzt = schirm.isNull() ? "unreadable screenshot " + foto.string() : pruefen(schirm);
-            if (zuletzt.empty()) {
-                std::filesystem::remove(foto);
-                return ::testing::AssertionSuccess();
-            }
-            std::this_thread::sleep_for(nachsehen);
+        const auto fehler = schirmAbwarten(
+            *programm, ordner.pfad() / "konzertina.log", startFrist, nachsehen,
+            [this] { return sway->bildschirmfoto(); },
+            [](const std::filesystem::path& foto) { std::filesystem::remove(foto); }, pruefen);
+        if (fehler) {
+            return ::testing::AssertionFailure() << *fehler;
         }
-        return ::testing::AssertionFailure() << "the screen did not show it within " << startFrist.count()
-                                             << " ms; last seen: " << zuletzt << " (" << foto << ')';
+        return ::testing::AssertionSuccess();
     }
 
     QPoint aufDemSchirm(QPointF inhalt) const { return abbildung.aufDenSchirm(inhalt); }

@@ -19,7 +19,6 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -35,13 +34,6 @@ using desktop::Dauer;
 // Generous: the sanitizer build starts slowly, and other builds may share the machine.
 constexpr Dauer startFrist{120000};
 constexpr Dauer nachsehen{200};
-
-std::string lesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
 
 struct Aufbau {
     int skala;
@@ -86,31 +78,16 @@ protected:
 
     // Polls the compositor's screenshots until `pruefen` finds nothing wrong.
     ::testing::AssertionResult schirmZeigt(const std::function<std::string(const QImage&)>& pruefen) {
-        const auto bis = std::chrono::steady_clock::now() + startFrist;
-        std::string zuletzt = "no screenshot";
-        std::filesystem::path foto;
-        while (std::chrono::steady_clock::now() < bis) {
-            if (const auto ende = programm->warten(Dauer{0})) {
-                return ::testing::AssertionFailure()
-                       << "the program " << ende->beschreibung() << "; it said:\n"
-                       << lesen(ordner.pfad() / "konzertina.log");
-            }
-            if (!foto.empty()) {
-                std::filesystem::remove_all(foto.parent_path());
-            }
-            foto = weston->bildschirmfoto();
-            const QImage schirm(QString::fromStdString(foto.string()));
-            zuletzt = schirm.isNull() ? "unreadable screenshot " + foto.string() : pruefen(schirm);
-            if (zuletzt.empty()) {
-                std::filesystem::remove_all(foto.parent_path());
-                return ::testing::AssertionSuccess();
-            }
-            std::this_thread::sleep_for(nachsehen);
+        const auto fehler = schirmAbwarten(
+            *programm, ordner.pfad() / "konzertina.log", startFrist, nachsehen,
+            [this] { return weston->bildschirmfoto(); },
+            [](const std::filesystem::path& foto) { std::filesystem::remove_all(foto.parent_path()); },
+            pruefen);
+        if (!fehler) {
+            return ::testing::AssertionSuccess();
         }
         ordner.behalten();
-        return ::testing::AssertionFailure()
-               << "the screen did not show it within " << startFrist.count() << " ms; last seen: " << zuletzt
-               << "\n(folder kept: " << ordner.pfad() << ")";
+        return ::testing::AssertionFailure() << *fehler << "\n(folder kept: " << ordner.pfad() << ")";
     }
 };
 

@@ -2,13 +2,12 @@
 
 #pragma once
 
-// The guide's text box, which lets its owner say where in the box the text starts: the text stands in the
-// middle of the box rather than in its top-left corner.
-
 #include <QPlainTextEdit>
 
 namespace konzertina {
 
+// The guide's text box, which lets its owner say where in the box the text starts: the text stands in the
+// middle of the box rather than in its top-left corner.
 class TAnleitungsFeld final : public QPlainTextEdit {
     Q_OBJECT
 

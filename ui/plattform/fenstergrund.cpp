@@ -2,23 +2,19 @@
 
 #include "fenstergrund.h"
 
+#include "xantwort.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <xcb/xcb.h>
 
 namespace konzertina {
 
 namespace {
-
-struct Freigeben {
-    void operator()(void* antwort) const { std::free(antwort); }
-};
 
 // A channel of eight bits placed in a true-colour visual's mask.
 std::uint32_t inMaske(int kanal, std::uint32_t maske) {
@@ -55,7 +51,7 @@ void fenstergrundSetzen(QWidget& fenster, const QColor& farbe) {
     }
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(fenster.winId());
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, Freigeben> attribute(
+    const XAntwort<xcb_get_window_attributes_reply_t> attribute(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
     const xcb_visualtype_t* visual = attribute ? visualVon(c, attribute->visual) : nullptr;
     if (!visual || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR) {

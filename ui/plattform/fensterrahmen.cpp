@@ -2,13 +2,14 @@
 
 #include "fensterrahmen.h"
 
+#include "xantwort.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -20,12 +21,6 @@ namespace konzertina {
 
 namespace {
 
-struct Freigeben {
-    void operator()(void* antwort) const { std::free(antwort); }
-};
-template <class T>
-using Antwort = std::unique_ptr<T, Freigeben>;
-
 struct Trennen {
     void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
 };
@@ -35,7 +30,7 @@ struct Trennen {
 constexpr std::chrono::milliseconds antwortFrist{500};
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const Antwort<xcb_intern_atom_reply_t> antwort(xcb_intern_atom_reply(
+    const XAntwort<xcb_intern_atom_reply_t> antwort(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -43,7 +38,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 // A property of `anzahl` numbers; empty where the window does not hold it so.
 std::vector<std::uint32_t> zahlenLesen(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name,
                                        std::uint32_t anzahl) {
-    const Antwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
+    const XAntwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
         c, xcb_get_property(c, 0, fenster, name, XCB_ATOM_CARDINAL, 0, anzahl), nullptr));
     if (!antwort || antwort->type != XCB_ATOM_CARDINAL || antwort->format != 32 ||
         antwort->value_len != anzahl) {
@@ -57,7 +52,7 @@ std::vector<std::uint32_t> zahlenLesen(xcb_connection_t* c, xcb_window_t fenster
 // Whether the window manager names the request among those it answers; one that does not is not waited
 // for.
 bool angeboten(xcb_connection_t* c, xcb_window_t wurzel, xcb_atom_t anfrage) {
-    const Antwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
+    const XAntwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
         c, xcb_get_property(c, 0, wurzel, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!antwort || antwort->type != XCB_ATOM_ATOM || antwort->format != 32) {
         return false;
@@ -71,7 +66,7 @@ bool angeboten(xcb_connection_t* c, xcb_window_t wurzel, xcb_atom_t anfrage) {
 bool aufRahmenWarten(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name) {
     const auto ende = std::chrono::steady_clock::now() + antwortFrist;
     for (;;) {
-        while (const Antwort<xcb_generic_event_t> ereignis{xcb_poll_for_event(c)}) {
+        while (const XAntwort<xcb_generic_event_t> ereignis{xcb_poll_for_event(c)}) {
             if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
                 continue;
             }

@@ -2,10 +2,10 @@
 
 #include "fensterverwalter.h"
 
+#include "xantwort.h"
+
 #include <QGuiApplication>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <xcb/xcb.h>
 
@@ -13,15 +13,9 @@ namespace konzertina {
 
 namespace {
 
-struct Freigeben {
-    void operator()(void* antwort) const { std::free(antwort); }
-};
-template <class T>
-using Antwort = std::unique_ptr<T, Freigeben>;
-
 // The window that a window property names, if it holds one.
 std::optional<xcb_window_t> fensterEigenschaft(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name) {
-    const Antwort<xcb_get_property_reply_t> antwort(
+    const XAntwort<xcb_get_property_reply_t> antwort(
         xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, name, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!antwort || antwort->type != XCB_ATOM_WINDOW ||
         xcb_get_property_value_length(antwort.get()) < static_cast<int>(sizeof(xcb_window_t))) {
@@ -36,7 +30,7 @@ std::optional<xcb_window_t> fensterEigenschaft(xcb_connection_t* c, xcb_window_t
 // one that has gone leaves the root's property behind, but not its window.
 bool x11FensterverwalterLaeuft(xcb_connection_t* c) {
     static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
-    const Antwort<xcb_intern_atom_reply_t> atom(
+    const XAntwort<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE) {
         return false;
