@@ -99,6 +99,10 @@ std::optional<QMargins> rahmenErfragen(QWidget& fenster) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(fenster.winId());
+    // One round trip on the program's connection: the server has then made the window and its properties
+    // before the other connection asks for them.
+    const XAntwort<xcb_get_input_focus_reply_t> erledigt(
+        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
     const std::unique_ptr<xcb_connection_t, Trennen> verbindung(xcb_connect(nullptr, nullptr));
     xcb_connection_t* c = verbindung.get();
     if (xcb_connection_has_error(c)) {
