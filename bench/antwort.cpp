@@ -77,8 +77,7 @@ void messen(benchmark::State& state, const std::function<void()>& ereignis,
 
 // "d" switches D on and off in turn: six instrument markers and one column marker each time.
 void Taste_d(benchmark::State& state) {
-    messen(
-        state, [] { tippen(u"d"_s, Qt::Key_D); }, [] { loslassen(u"d"_s, Qt::Key_D); });
+    messen(state, [] { tippen(u"d"_s, Qt::Key_D); }, [] { loslassen(u"d"_s, Qt::Key_D); });
 }
 
 // "D" moves the chord bar onto D, and the lit column marker of D follows into the bar's octave. "H" moves
@@ -100,8 +99,7 @@ void Taste_D(benchmark::State& state) {
 // A click on the note key "D": press and release, the key's own look included.
 void Klick_D(benchmark::State& state) {
     QWidget* knopf = programm->form1().findChild<QPushButton*>(u"D1_Button1"_s);
-    messen(
-        state, [knopf] { klicken(knopf); }, [] {});
+    messen(state, [knopf] { klicken(knopf); }, [] {});
 }
 
 } // namespace

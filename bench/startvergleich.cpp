@@ -121,7 +121,7 @@ struct Lauf {
     double mib = 0;       // peak resident size by then: after start-up
 };
 
-double medianVon(const std::vector<Lauf>& laeufe, double Lauf::*feld) {
+double medianVon(const std::vector<Lauf>& laeufe, double Lauf::* feld) {
     std::vector<double> werte;
     for (const Lauf& l : laeufe) {
         werte.push_back(l.*feld);
@@ -131,7 +131,7 @@ double medianVon(const std::vector<Lauf>& laeufe, double Lauf::*feld) {
 
 // Each pair ran back to back, so its ratio is the least disturbed by a machine whose speed drifts.
 double medianDerVerhaeltnisse(const std::vector<Lauf>& boden, const std::vector<Lauf>& programm,
-                              double Lauf::*feld) {
+                              double Lauf::* feld) {
     std::vector<double> werte;
     for (std::size_t i = 0; i < boden.size() && i < programm.size(); ++i) {
         werte.push_back(programm[i].*feld / boden[i].*feld);
@@ -256,8 +256,8 @@ Mediane vergleichen(int laeufe, std::vector<std::string> u, const std::string& w
                     b.ms / a.ms, a.alleMs, b.alleMs, b.alleMs / a.alleMs, a.mib, b.mib);
     }
 
-    auto mBoden = [&](double Lauf::*feld) { return medianVon(bodenLaeufe, feld); };
-    auto mProgramm = [&](double Lauf::*feld) { return medianVon(programmLaeufe, feld); };
+    auto mBoden = [&](double Lauf::* feld) { return medianVon(bodenLaeufe, feld); };
+    auto mProgramm = [&](double Lauf::* feld) { return medianVon(programmLaeufe, feld); };
     std::printf("\nBis zum ersten Bild des Hauptfensters (Median): Boden %.1f ms, konzertina %.1f ms\n",
                 mBoden(&Lauf::ms), mProgramm(&Lauf::ms));
     std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f (Ziel <= %.2f)\n",

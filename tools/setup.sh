@@ -14,10 +14,10 @@ konzertina_pakete=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
     weston qt6-wayland libwayland-dev
     sway wtype grim
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     desktop-file-utils appstream
     dpkg-dev file lintian groff-base
-    clang-format
+    clang-format-19
 )
 
 # Prints the packages of the list above that are not installed, one a line.
@@ -42,6 +42,23 @@ konzertina_pakete_verlangen() {
     fi
 }
 
+konzertina_sperre_sekunden=600
+
+# Says which process holds the package lock, if one does, so that the wait apt-get then does is explained.
+# dpkg and apt hold their locks with fcntl, which /proc/locks lists by process and inode.
+konzertina_sperre_melden() {
+    local sperre knoten halter
+    for sperre in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+        knoten=$(stat -c %i "$sperre" 2>/dev/null) || continue
+        halter=$(awk -v k=":$knoten\$" '$6 ~ k { print $5; exit }' /proc/locks)
+        if [ -n "$halter" ]; then
+            echo "Warte höchstens ${konzertina_sperre_sekunden} s auf die Paketverwaltung:" \
+                "$sperre gehört gerade Prozess $halter ($(cat "/proc/$halter/comm" 2>/dev/null))."
+            return
+        fi
+    done
+}
+
 konzertina_pakete_installieren() {
     local -a fehlend
     mapfile -t fehlend < <(konzertina_pakete_fehlend)
@@ -51,8 +68,13 @@ konzertina_pakete_installieren() {
     fi
     if [ "${#fehlend[@]}" -gt 0 ]; then
         echo "Installiere fehlende Pakete: ${fehlend[*]}"
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+        # Another apt (an unattended upgrade, a software centre) may hold the package lock: wait for it,
+        # saying so, for at most konzertina_sperre_sekunden, instead of failing at once.
+        local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get
+            -o "DPkg::Lock::Timeout=${konzertina_sperre_sekunden}")
+        konzertina_sperre_melden
+        "${apt[@]}" update -qq
+        "${apt[@]}" install -y -qq --no-install-recommends "${fehlend[@]}"
     fi
     # The screen reader test hears Orca speak German, which it does only in a German locale; a fresh
     # Debian has none generated.

@@ -43,7 +43,7 @@ Bildspeicher::Bildspeicher(const std::filesystem::path& ordner) {
     if (fd < 0) {
         throw std::runtime_error("cannot open the screen's memory " + datei.string());
     }
-    struct stat info {};
+    struct stat info{};
     if (::fstat(fd, &info) != 0 || info.st_size < static_cast<off_t>(felder * 4)) {
         ::close(fd);
         throw std::runtime_error(datei.string() + " is too short for an XWD header");
