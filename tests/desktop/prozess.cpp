@@ -238,11 +238,14 @@ Ergebnis ausfuehren(const Start& start, Dauer frist) {
     return ergebnis;
 }
 
-std::string lsanOptionen() {
+std::string lsanOptionen(std::string_view weitere) {
     const char* bisher = std::getenv("LSAN_OPTIONS");
     std::string optionen = "LSAN_OPTIONS=";
     if (bisher && *bisher) {
         optionen += std::string(bisher) + ":";
+    }
+    if (!weitere.empty()) {
+        optionen += std::string(weitere) + ":";
     }
     return optionen + "suppressions=" KONZERTINA_FREMDE_LECKS ":print_suppressions=0";
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -64,7 +65,8 @@ Ergebnis ausfuehren(const Start& start, Dauer frist);
 std::vector<std::string> umgebungMit(const std::vector<std::string>& aenderungen);
 
 // "LSAN_OPTIONS=...": the sanitizer build's leak check, told to pass over what system libraries (libdbus,
-// libwayland-client) keep until the end, for a Qt program started as a child.
-std::string lsanOptionen();
+// libwayland-client, Mesa's EGL) keep until the end, for a Qt program started as a child; further options
+// ("name=value:...") go in front of the suppressions.
+std::string lsanOptionen(std::string_view weitere = {});
 
 } // namespace konzertina::desktop

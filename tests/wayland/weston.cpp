@@ -117,8 +117,12 @@ Weston::Weston(const std::filesystem::path& ordner, const Ausgabe& ausgabe)
 }
 
 std::vector<std::string> Weston::umgebung() const {
+    // Weston leaves the title bars to the client, so Qt 6.4 loads Mesa's EGL to learn whether it may draw
+    // them. Mesa's DRI driver keeps an allocation to the end and is unloaded at exit; the quick unwinder,
+    // which needs the frame pointers Mesa does not keep, stops inside that driver, and the report names
+    // no library. Unwound in full, the stack reaches libEGL_mesa, which stays loaded and is suppressed.
     return {"XDG_RUNTIME_DIR=" + ordner_.string(), "WAYLAND_DISPLAY=" + socket_, "QT_QPA_PLATFORM=wayland",
-            "DISPLAY=", desktop::lsanOptionen()};
+            "DISPLAY=", desktop::lsanOptionen("fast_unwind_on_malloc=0")};
 }
 
 std::filesystem::path Weston::bildschirmfoto() const {
