@@ -20,14 +20,19 @@ konzertina_pakete=(
     clang-format-19
 )
 
-# Prints the packages of the list above that are not installed, one a line.
-konzertina_pakete_fehlend() {
+# konzertina_fehlend PAKET...: prints those of the given packages that are not installed, one a line.
+konzertina_fehlend() {
     local p
-    for p in "${konzertina_pakete[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
             echo "$p"
         fi
     done
+}
+
+# Prints the packages of the list above that are not installed, one a line.
+konzertina_pakete_fehlend() {
+    konzertina_fehlend "${konzertina_pakete[@]}"
 }
 
 # konzertina_pakete_verlangen NAME: for the scripts that install nothing themselves; fails, naming what is
@@ -44,6 +49,10 @@ konzertina_pakete_verlangen() {
 
 konzertina_sperre_sekunden=600
 
+# What needs root runs through sudo where this is not root.
+konzertina_root=()
+[ "$(id -u)" -eq 0 ] || konzertina_root=(sudo)
+
 # Says which process holds the package lock, if one does, so that the wait apt-get then does is explained.
 # dpkg and apt hold their locks with fcntl, which /proc/locks lists by process and inode.
 konzertina_sperre_melden() {
@@ -59,28 +68,28 @@ konzertina_sperre_melden() {
     done
 }
 
-konzertina_pakete_installieren() {
+# konzertina_installieren PAKET...: installs those of the given packages that are missing.
+konzertina_installieren() {
     local -a fehlend
-    mapfile -t fehlend < <(konzertina_pakete_fehlend)
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
-    fi
-    if [ "${#fehlend[@]}" -gt 0 ]; then
-        echo "Installiere fehlende Pakete: ${fehlend[*]}"
-        # Another apt (an unattended upgrade, a software centre) may hold the package lock: wait for it,
-        # saying so, for at most konzertina_sperre_sekunden, instead of failing at once.
-        local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get
-            -o "DPkg::Lock::Timeout=${konzertina_sperre_sekunden}")
-        konzertina_sperre_melden
-        "${apt[@]}" update -qq
-        "${apt[@]}" install -y -qq --no-install-recommends "${fehlend[@]}"
-    fi
+    mapfile -t fehlend < <(konzertina_fehlend "$@")
+    [ "${#fehlend[@]}" -gt 0 ] || return 0
+    echo "Installiere fehlende Pakete: ${fehlend[*]}"
+    # Another apt (an unattended upgrade, a software centre) may hold the package lock: wait for it,
+    # saying so, for at most konzertina_sperre_sekunden, instead of failing at once.
+    local apt=("${konzertina_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get
+        -o "DPkg::Lock::Timeout=${konzertina_sperre_sekunden}")
+    konzertina_sperre_melden
+    "${apt[@]}" update -qq
+    "${apt[@]}" install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+konzertina_pakete_installieren() {
+    konzertina_installieren "${konzertina_pakete[@]}"
     # The screen reader test hears Orca speak German, which it does only in a German locale; a fresh
     # Debian has none generated.
     if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
         echo "Erzeuge die Locale de_DE.UTF-8"
-        "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+        "${konzertina_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
     fi
 }
 
