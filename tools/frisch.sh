@@ -68,6 +68,8 @@ aufraeumen() {
     fi
 }
 trap aufraeumen EXIT
+# mktemp makes the folder for its owner alone; as the root's "/" it must be open to every user.
+chmod 0755 "$wurzel"
 
 beginn=$SECONDS
 echo "== Debian $version ($suite) from $spiegel into $wurzel"
