@@ -175,7 +175,7 @@ def ist_stimme(text):
         return True
     try:
         return isinstance(ast.literal_eval(text), dict)
-    except (ValueError, SyntaxError):
+    except (ValueError, TypeError, SyntaxError, MemoryError, RecursionError):
         return False
 
 
