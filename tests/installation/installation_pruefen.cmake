@@ -129,7 +129,9 @@ else()
     if(NOT ergebnis EQUAL 0)
         fehlt("desktop-file-validate on the installed entry:\n${ausgabe}")
     endif()
-    execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net "${wurzel}"
+    # APPSTREAM_OPTIONEN: --no-net, and where AppStream warns of it, the missing home page accepted
+    # (tests/CMakeLists.txt).
+    execute_process(COMMAND "${APPSTREAMCLI}" validate-tree ${APPSTREAM_OPTIONEN} "${wurzel}"
         RESULT_VARIABLE ergebnis OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
     if(NOT ergebnis EQUAL 0)
         fehlt("appstreamcli validate-tree on the installed tree:\n${ausgabe}")

@@ -6,12 +6,16 @@
 # the package and checks that none of its files is left.
 # It installs into the running system, so it runs only on a disposable machine: with CI=true, or when
 # KONZERTINA_PAKET_TEST=1 asks for it. Otherwise it reports itself skipped (exit code 77).
-# Usage: paket_pruefen.sh QUELLORDNER VERSION APP_ID
+# Usage: paket_pruefen.sh QUELLORDNER VERSION APP_ID [APPSTREAM-OPTION...]
+# The AppStream options are those the metainfo is validated with (tests/CMakeLists.txt); --no-net without.
 set -euo pipefail
 
 quelle="${1:?Aufruf: paket_pruefen.sh QUELLORDNER VERSION APP_ID}"
 version="${2:?Aufruf: paket_pruefen.sh QUELLORDNER VERSION APP_ID}"
 app_id="${3:?Aufruf: paket_pruefen.sh QUELLORDNER VERSION APP_ID}"
+shift 3
+appstream_optionen=("$@")
+[ "${#appstream_optionen[@]}" -gt 0 ] || appstream_optionen=(--no-net)
 paket=konzertina
 fenster=('Töne auf der Deutschen Konzertina' 'Gebrauchsanleitung')
 frist=60  # seconds any one wait may take
@@ -104,6 +108,10 @@ FELDER
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || scheitern "the package's version is not $version"
 
 echo "== lintian"
+# Where AppStream 1.0 warns of the missing home page, lintian passes that on as the warning
+# appstream-metadata-validation-failed, which names no reason, so it stays in the report and is not
+# overridden: an override would hide every other AppStream fault too. The metainfo is validated below with
+# exactly that one warning accepted.
 # Kept beside the package as well: CTest shows a passing test's output to nobody, and CI prints this file.
 lintian "${lintian_optionen[@]}" "$deb" | tee "$quelle/build-paket/lintian.txt" ||
     scheitern "lintian reports errors"
@@ -124,7 +132,7 @@ done
 
 desktop-file-validate "/usr/share/applications/$app_id.desktop" ||
     scheitern "the installed desktop entry is not valid"
-appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" ||
+appstreamcli validate "${appstream_optionen[@]}" "/usr/share/metainfo/$app_id.metainfo.xml" ||
     scheitern "the installed metainfo is not valid"
 zcat /usr/share/doc/konzertina/changelog.gz >"$arbeit/changelog"
 changelog_version="$(dpkg-parsechangelog -l "$arbeit/changelog" -S Version)"

@@ -11,6 +11,7 @@ Usage: orca_test.py PROGRAMM [ORDNER]  (ORDNER keeps Orca's log and the others' 
 folder otherwise, removed after a pass).
 """
 
+import ast
 import os
 import re
 import shutil
@@ -24,22 +25,33 @@ FRIST = 30.0  # seconds for one step to be heard; the whole run takes under a mi
 
 HAUPTFENSTER = "Töne auf der Deutschen Konzertina"
 
-# (what is typed, as xdotool key names; what Orca must say after it, in this order). The key echo Orca
-# speaks itself ("d", "Umschalt links", "Nummer") comes first and is not asserted.
-SCHRITTE = [
-    ("d", ["D an, sechs Knöpfe."]),
-    ("d", ["D aus."]),
-    ("shift+d", ["Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C."]),
-    ("numbersign", ["Fis an, drei Knöpfe."]),
-    ("l", ["alle Töne aus."]),
-    ("Tab", ["C, untere Oktave Kontrollkästchen nicht ausgewählt."]),
-    ("space", ["ausgewählt", "C an, sechs Knöpfe."]),
-    ("space", ["nicht ausgewählt", "C aus."]),
-]
-START = [HAUPTFENSTER + " Rahmen.", "Beenden Druckknopf."]
+# The push button's role as Orca names it in German: "Druckknopf" in Orca 43 (Debian 12), "Knopf" in Orca 48
+# (Debian 13). Either stands for the same role; any other word is another role.
+KNOPF = ("Druckknopf", "Knopf")
 
-# Orca's debug log: "12:00:00.000000 - SPEECH OUTPUT: 'text'{voice}" with the voice's settings or None.
-SPRACHE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'\s*(?:\{[^{}]*\}|None)?\s*$")
+# (what is typed, as xdotool key names; what Orca must say after it, in this order). An utterance is one
+# text or a set of texts that say the same. Orca 43 ends most utterances with a period, Orca 48 only some:
+# a final period is not part of what is said (`vergleichbar`). The key echo Orca speaks itself ("d",
+# "Umschalt links", "Nummer" or "#"), and the role word "Benachrichtigung" Orca 48 says before a
+# notification's text, come between and are not asserted.
+SCHRITTE = [
+    ("d", ["D an, sechs Knöpfe"]),
+    ("d", ["D aus"]),
+    ("shift+d", ["Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"]),
+    ("numbersign", ["Fis an, drei Knöpfe"]),
+    ("l", ["alle Töne aus"]),
+    ("Tab", ["C, untere Oktave Kontrollkästchen nicht ausgewählt"]),
+    ("space", ["ausgewählt", "C an, sechs Knöpfe"]),
+    ("space", ["nicht ausgewählt", "C aus"]),
+]
+START = [HAUPTFENSTER + " Rahmen", {"Beenden " + rolle for rolle in KNOPF}]
+EINGESCHALTET = "Bildschirmleser an"
+
+# Orca's debug log: "12:00:00.000000 - SPEECH OUTPUT: 'text'" and the voice's settings after it: None, or a
+# dict, flat in Orca 43 ({'established': False}), nested in Orca 48 ({'established': False, 'family':
+# {'name': None, ...}}). Orca writes the text unescaped between the quotes, so it ends at the last quote
+# that only the settings follow.
+SPRACHZEILE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)$")
 
 # Orca itself, unchanged but for its debug file, which it writes fully buffered and would lose the tail of:
 # opened line-buffered, the log is complete at every moment.
@@ -149,13 +161,63 @@ class Protokoll:
             return []
 
     def gesprochen(self):
-        return [m.group(1) for m in map(SPRACHE.match, self.zeilen()) if m]
+        return [t for t in map(gesprochener_text, self.zeilen()) if t is not None]
+
+    def unlesbar(self):
+        """The speech lines whose text could not be told from the voice's settings."""
+        return [z for z in self.zeilen() if SPRACHZEILE.match(z) and gesprochener_text(z) is None]
+
+
+def ist_stimme(text):
+    """Whether the text is how Orca prints a voice's settings: nothing, None or a dict literal."""
+    text = text.strip()
+    if text in ("", "None"):
+        return True
+    try:
+        return isinstance(ast.literal_eval(text), dict)
+    except (ValueError, TypeError, SyntaxError, MemoryError, RecursionError):
+        return False
+
+
+def gesprochener_text(zeile):
+    """The text of a speech line of Orca's debug log; None for any other line, or one whose end is not
+    the settings of a voice."""
+    m = SPRACHZEILE.match(zeile)
+    if not m:
+        return None
+    rest = m.group(1)
+    ende = len(rest)
+    while (ende := rest.rfind("'", 0, ende)) >= 0:
+        if ist_stimme(rest[ende + 1 :]):
+            return rest[:ende]
+    return None
+
+
+def vergleichbar(text):
+    """An utterance without what only tells Orca 43 from 48: the spaces around it and a final period."""
+    text = text.strip()
+    return text[:-1].rstrip() if text.endswith(".") else text
+
+
+def gesagt(gesprochen, erwartet):
+    """Whether one spoken utterance is the expected one (a text, or a set of texts that say the same)."""
+    formen = {erwartet} if isinstance(erwartet, str) else erwartet
+    return vergleichbar(gesprochen) in {vergleichbar(f) for f in formen}
 
 
 def enthaelt_der_reihe_nach(gesprochen, erwartet):
     """Whether the expected utterances occur in what was spoken, in this order (others between them)."""
     rest = iter(gesprochen)
-    return all(any(g == e for g in rest) for e in erwartet)
+    return all(any(gesagt(g, e) for g in rest) for e in erwartet)
+
+
+def gehoert_und_unlesbar(protokoll, vorher):
+    """What was spoken after the first `vorher` utterances, and any speech line that could not be read."""
+    befund = repr(protokoll.gesprochen()[vorher:])
+    unlesbar = protokoll.unlesbar()
+    if unlesbar:
+        befund += "; speech lines not understood: %r" % unlesbar
+    return befund
 
 
 def noch_laufend(kennung):
@@ -224,8 +286,8 @@ def pruefen(programm, ordner):
         )
         warten(
             "Orca to say it is on",
-            lambda: orca.poll() is not None or "Bildschirmleser an." in protokoll.gesprochen(),
-            gesehen=lambda: protokoll.gesprochen(),
+            lambda: orca.poll() is not None or enthaelt_der_reihe_nach(protokoll.gesprochen(), [EINGESCHALTET]),
+            gesehen=lambda: gehoert_und_unlesbar(protokoll, 0),
         )
         if orca.poll() is not None:
             raise Fehlschlag("Orca ended at start with status %d (see %s/orca.out)" % (orca.returncode, ordner))
@@ -235,7 +297,7 @@ def pruefen(programm, ordner):
             warten(
                 "%r to be spoken after %s" % (erwartet, name),
                 lambda: enthaelt_der_reihe_nach(protokoll.gesprochen()[vorher:], erwartet),
-                gesehen=lambda: protokoll.gesprochen()[vorher:],
+                gesehen=lambda: gehoert_und_unlesbar(protokoll, vorher),
             )
             gehoert = protokoll.gesprochen()[vorher:]
             print("%-10s %s" % (name, " | ".join(gehoert)))
