@@ -31,15 +31,16 @@ bool istUtf8(const std::string& zeichensatz) {
     return strcasecmp(zeichensatz.c_str(), "UTF-8") == 0 || strcasecmp(zeichensatz.c_str(), "utf8") == 0;
 }
 
-// The character set of the locale's character type; nothing where the machine has no such locale. Asked
-// without touching the process's own locale.
+// The character set of the locale's character type; nothing where the machine has no such locale. The
+// process's own character type is put back after the look. (newlocale() would leave it alone, but glibc's
+// does not free the search path it builds where LOCPATH is set, which the sanitizer build reports.)
 std::optional<std::string> zeichensatz(const std::string& name) {
-    const locale_t gebiet = newlocale(LC_CTYPE_MASK, name.c_str(), nullptr);
-    if (gebiet == nullptr) {
+    const std::string bisher = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr) {
         return std::nullopt;
     }
-    std::string satz = nl_langinfo_l(CODESET, gebiet);
-    freelocale(gebiet);
+    std::string satz = nl_langinfo(CODESET);
+    std::setlocale(LC_CTYPE, bisher.c_str());
     return satz;
 }
 

@@ -20,7 +20,8 @@ namespace konzertina {
 // "NAME=value" entries for the environment, an empty value for a variable to remove: none where the
 // character type the environment gives is UTF-8 already, or where the machine has no such locale (Qt then
 // says so, rightly); otherwise the UTF-8 character type in LC_CTYPE, and, where LC_ALL stood above every
-// category, its value for each other category on its own instead.
+// category, its value for each other category on its own instead. Each locale is looked at by setting the
+// process's character type to it for a moment: only while no other thread reads it.
 std::vector<std::string> utf8Zeichentyp(const Umgebung& umgebung);
 
 // Puts them into this process's environment; before the application object exists.
