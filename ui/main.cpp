@@ -2,12 +2,15 @@
 
 #include "anzeige.h"
 #include "programm.h"
+#include "zeichentyp.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // Before anything reads the locale: Qt finds a UTF-8 character type and need not choose one aloud.
+    konzertina::utf8ZeichentypSetzen();
     auto suche = std::make_unique<konzertina::TAnzeigeSuche>(std::vector<std::string>(argv, argv + argc));
     if (const auto& fehlt = suche->fehlt()) {
         std::fprintf(stderr, "%s\n", fehlt->c_str());

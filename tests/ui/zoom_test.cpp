@@ -124,11 +124,19 @@ struct Scheibe {
     }
 };
 
-// Black letters, antialiased at small sizes, on a background of the marker's colour: much darker than it.
-bool istTinte(QRgb p, TFarbe hintergrund) {
+// How much of a pixel the black letters cover, from 0 to 1, on a background of the marker's colour, by
+// the brightest channel against the background's. Antialiased, a letter covers the pixels along its
+// edges in part, and a thin stroke that falls between two columns covers each about half: Qt 6.8 draws
+// the F's stem of a small label so, as two mid-grey columns, where Qt 6.4 draws one dark one.
+double tinte(QRgb p, TFarbe hintergrund) {
     const int hell = std::max({rotVon(hintergrund), gruenVon(hintergrund), blauVon(hintergrund)});
-    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 0.6 * hell;
+    return std::clamp(1.0 - std::max({qRed(p), qGreen(p), qBlue(p)}) / static_cast<double>(hell), 0.0, 1.0);
 }
+
+// A pixel covered this much is ink wherever it lies.
+constexpr double dunkel = 0.4;
+// A row holds letters where their ink across it adds up to half a pixel, in one column or in two.
+constexpr double zeileMitTinte = 0.5;
 
 } // namespace
 
@@ -254,7 +262,8 @@ class ZoomTest : public konzertina::test::Hauptfenster {
     }
 
     // Dark ink only inside the label's box, the one beschriftungsKasten gives in marker units of the
-    // marker's font at zoom 1; and the letters as tall as capitals of that font zoomed.
+    // marker's font at zoom 1; and the letters, the rows that hold their ink, as tall as capitals of that
+    // font zoomed.
     QString beschriftungPruefen(const QImage& bild, const TKnopfNeu& knopf, double k) const {
         const QRectF kasten = kastenInPixeln(knopf, k);
         const QPointF mitte = kasten.topLeft() + QPointF(10, 10) * k;
@@ -262,26 +271,36 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         const QRectF label = inPixeln(QRectF(beschriftungsKasten(fm, knopf.tonText())), k)
                                  .translated(kasten.topLeft())
                                  .adjusted(-1, -1, 1, 1);
-        QRect tinte;
+        int oben = -1;
+        int unten = -1;
         const QRect suche = kasten.toAlignedRect();
         for (int y = suche.top(); y <= suche.bottom(); ++y) {
+            double zeile = 0;
             for (int x = suche.left(); x <= suche.right(); ++x) {
                 const QPointF p(x + 0.5, y + 0.5);
                 const QPointF abstand = (p - mitte) / k;
                 // The circle's outline is dark too.
-                if (!istTinte(bild.pixel(x, y), knopf.farbe()) ||
-                    std::hypot(abstand.x(), abstand.y()) > 8.0) {
+                if (std::hypot(abstand.x(), abstand.y()) > 8.0) {
                     continue;
                 }
+                const double anteil = tinte(bild.pixel(x, y), knopf.farbe());
                 if (!label.contains(p)) {
-                    return QStringLiteral("ink at %1, %2 outside the label's box").arg(x).arg(y);
+                    if (anteil > dunkel) {
+                        return QStringLiteral("ink at %1, %2 outside the label's box").arg(x).arg(y);
+                    }
+                    continue;
                 }
-                tinte |= QRect(x, y, 1, 1);
+                zeile += anteil;
+            }
+            if (zeile >= zeileMitTinte) {
+                oben = oben < 0 ? y : oben;
+                unten = y;
             }
         }
-        if (tinte.height() < 0.8 * fm.capHeight() * k) {
+        const int hoehe = oben < 0 ? 0 : unten - oben + 1;
+        if (hoehe < 0.8 * fm.capHeight() * k) {
             return QStringLiteral("letters %1 pixels tall, capitals of the zoomed font are %2")
-                .arg(tinte.height())
+                .arg(hoehe)
                 .arg(fm.capHeight() * k);
         }
         return {};

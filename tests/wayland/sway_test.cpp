@@ -2,7 +2,8 @@
 // The real program as a client of sway, a compositor that draws the windows' title bars itself: there it
 // starts without Qt's EGL client integration (no Mesa, DRI driver or LLVM in its memory), both windows
 // carry the compositor's title bar and the desktop entry's name as their app id, the main window is in
-// front with the focus, and nothing is printed. A user's own client buffer integration is still loaded.
+// front with the focus, and nothing is printed, in the C locale too. A user's own client buffer
+// integration is still loaded where Qt loads one to decide about title bars (Qt 6.4).
 // Then real input through the compositor's seat: keys typed with wtype (a virtual keyboard) and drags of
 // the root label with a virtual pointer of the tests' own, each ending as on X11.
 //
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRectF>
+#include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -209,6 +211,9 @@ protected:
         zeiger = std::make_unique<Zeiger>(*sway, ordner.pfad() / "zeiger.log");
         ASSERT_TRUE(geraeteDa());
         std::vector<std::string> umgebung = sway->umgebung();
+        // The C locale of a session without LANG, whatever the caller's: Qt 6.8 warns there on standard
+        // error unless the program has chosen a UTF-8 character type itself.
+        umgebung.emplace_back("LC_ALL=C");
         umgebung.insert(umgebung.end(), zusaetzlich.begin(), zusaetzlich.end());
         programm = std::make_unique<desktop::Prozess>(
             desktop::Start{{KONZERTINA_PROGRAMM}, umgebung, ordner.pfad() / "konzertina.log"});
@@ -369,12 +374,19 @@ TEST_P(SwayFenster, VomCompositorDekoriertOhneGl) {
     EXPECT_EQ(lesen(ordner.pfad() / "konzertina.log"), "");
 }
 
+// Qt 6.4 (Debian 12) loads its client buffer integration to learn whether it may draw title bars, unless
+// told to draw none; the program tells it so under sway, but not where the user chose an integration of
+// their own. Qt 6.8 (Debian 13) leaves the integration out of that question and loads one only for
+// OpenGL (a window or context that draws with it), which the program never uses: there the user's choice
+// loads nothing either.
+constexpr bool eigeneIntegrationGeladen = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 INSTANTIATE_TEST_SUITE_P(, SwayFenster,
                          ::testing::Values(Programmstart{"VonSelbst", {}, false},
                                            // The user's own choice wins; the compositor still decorates.
                                            Programmstart{"EigeneIntegration",
                                                          {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl"},
-                                                         true}),
+                                                         eigeneIntegrationGeladen}),
                          [](const ::testing::TestParamInfo<Programmstart>& info) {
                              return std::string(info.param.name);
                          });

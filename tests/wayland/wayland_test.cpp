@@ -13,14 +13,17 @@
 #include "knopfkarte.h"
 #include "knopfliste.h"
 #include "notenspalte.h"
+#include "protokoll.h"
 #include "schirmblick.h"
 #include "weston.h"
 
 #include <QImage>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -91,6 +94,66 @@ protected:
     }
 };
 
+// The protocol log's lines as both libwayland versions write them, and lines that are no message.
+struct Logzeile {
+    const char* name;
+    std::string text;
+    std::optional<Nachricht> nachricht;
+};
+
+void PrintTo(const Logzeile& z, std::ostream* aus) {
+    *aus << z.text;
+}
+
+class ProtokollZeile : public ::testing::TestWithParam<Logzeile> {};
+
+TEST_P(ProtokollZeile, Gelesen) {
+    const std::optional<Nachricht> gelesen = nachrichtLesen(GetParam().text);
+    ASSERT_EQ(gelesen.has_value(), GetParam().nachricht.has_value());
+    if (!gelesen) {
+        return;
+    }
+    const Nachricht& soll = *GetParam().nachricht;
+    EXPECT_EQ(gelesen->anfrage, soll.anfrage);
+    EXPECT_EQ(gelesen->ziel, soll.ziel);
+    EXPECT_EQ(gelesen->name, soll.name);
+    EXPECT_EQ(gelesen->argumente, soll.argumente);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProtokollZeile,
+    ::testing::Values(
+        Logzeile{"Anfrage121", "[ 236535.416]  -> xdg_surface@14.get_toplevel(new id xdg_toplevel@15)",
+                 Nachricht{true, {"xdg_surface", 14}, "get_toplevel", {"new id xdg_toplevel@15"}}},
+        Logzeile{"Anfrage123",
+                 "[4090345.756] {Default Queue}  -> xdg_surface#15.get_toplevel(new id xdg_toplevel#16)",
+                 Nachricht{true, {"xdg_surface", 15}, "get_toplevel", {"new id xdg_toplevel#16"}}},
+        Logzeile{"Text121", "[ 236535.433]  -> xdg_toplevel@15.set_title(\"Töne, Zug (links)\")",
+                 Nachricht{true, {"xdg_toplevel", 15}, "set_title", {"\"Töne, Zug (links)\""}}},
+        Logzeile{"Ereignis121", "[ 236514.428] wl_display@1.delete_id(3)",
+                 Nachricht{false, {"wl_display", 1}, "delete_id", {"3"}}},
+        Logzeile{"Ereignis123", "[4090330.512] {Display Queue} wl_display#1.delete_id(3)",
+                 Nachricht{false, {"wl_display", 1}, "delete_id", {"3"}}},
+        Logzeile{"Verworfen123", "[4090347.901] {Default Queue} discarded wl_surface#13.enter(wl_output#10)",
+                 Nachricht{false, {"wl_surface", 13}, "enter", {"wl_output#10"}}},
+        Logzeile{"OhneArgumente123", "[4090345.801] {Default Queue}  -> wl_surface#13.commit()",
+                 Nachricht{true, {"wl_surface", 13}, "commit", {}}},
+        Logzeile{"AusgabeDesProgramms", "qt.qpa.wayland: Wayland does not support QWindow::requestActivate()",
+                 std::nullopt},
+        Logzeile{"OhneZeit", " -> xdg_surface@14.get_toplevel(new id xdg_toplevel@15)", std::nullopt}),
+    [](const ::testing::TestParamInfo<Logzeile>& info) { return std::string(info.param.name); });
+
+// The objects an argument names, in both spellings; other arguments name none.
+TEST(ProtokollArgument, NenntObjekt) {
+    EXPECT_EQ(objektIn("new id xdg_toplevel@15"), (Objekt{"xdg_toplevel", 15}));
+    EXPECT_EQ(objektIn("new id xdg_toplevel#16"), (Objekt{"xdg_toplevel", 16}));
+    EXPECT_EQ(objektIn("wl_output#10"), (Objekt{"wl_output", 10}));
+    EXPECT_EQ(objektIn("wl_output@7"), (Objekt{"wl_output", 7}));
+    for (const char* keines : {"nil", "3", "\"xdg_toplevel#16\"", "array[4]", "fd 12"}) {
+        EXPECT_EQ(objektIn(keines), std::nullopt) << keines;
+    }
+}
+
 class Wayland : public Sitzung, public ::testing::TestWithParam<Aufbau> {};
 
 TEST_P(Wayland, HauptfensterVornUndGanz) {
@@ -99,27 +162,33 @@ TEST_P(Wayland, HauptfensterVornUndGanz) {
 }
 
 // Qt's Wayland platform takes the app id from the desktop file name; the protocol log shows what the
-// compositor was told for each window.
+// compositor was told for each window: every top-level the program makes is given the app id.
 TEST_P(Wayland, AppIdIstDerNameDesDesktopEintrags) {
     starten(GetParam(), {"WAYLAND_DEBUG=client"});
     ASSERT_TRUE(schirmZeigt(hauptfensterVorn));
     const std::string protokoll = lesen(ordner.pfad() / "konzertina.log");
-    const std::string erwartet = "xdg_toplevel@";
     std::size_t fenster = 0;
-    std::size_t mitId = 0;
+    // The top-levels made and not yet told their app id, by number.
+    std::set<std::uint32_t> ohneId;
     std::istringstream zeilen(protokoll);
     for (std::string zeile; std::getline(zeilen, zeile);) {
-        if (zeile.find("xdg_surface@") != std::string::npos &&
-            zeile.find(".get_toplevel(") != std::string::npos) {
-            ++fenster;
+        const std::optional<Nachricht> n = nachrichtLesen(zeile);
+        if (!n || !n->anfrage) {
+            continue;
         }
-        if (zeile.find(".set_app_id(") != std::string::npos) {
-            EXPECT_NE(zeile.find(".set_app_id(\"" KONZERTINA_APP_ID "\")"), std::string::npos) << zeile;
-            ++mitId;
+        if (n->ziel.schnittstelle == "xdg_surface" && n->name == "get_toplevel") {
+            ++fenster;
+            const std::optional<Objekt> neu = n->argumente.empty() ? std::nullopt : objektIn(n->argumente[0]);
+            ASSERT_TRUE(neu && neu->schnittstelle == "xdg_toplevel") << zeile;
+            ohneId.insert(neu->nummer);
+        }
+        if (n->ziel.schnittstelle == "xdg_toplevel" && n->name == "set_app_id") {
+            EXPECT_EQ(n->argumente, std::vector<std::string>{"\"" KONZERTINA_APP_ID "\""}) << zeile;
+            EXPECT_EQ(ohneId.erase(n->ziel.nummer), 1U) << "told twice, or no top-level made: " << zeile;
         }
     }
     EXPECT_EQ(fenster, 2U) << "both windows, each a top-level surface";
-    EXPECT_EQ(mitId, fenster) << "every top-level surface is told the app id";
+    EXPECT_TRUE(ohneId.empty()) << ohneId.size() << " top-level surfaces told no app id";
 }
 
 // The headless back-end at both scales, as a session without a seat; the X11 back-end, whose seat
