@@ -6,20 +6,26 @@
 #include "anzeige.h"
 #include "xvfb.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 #include <wayland-server.h>
 #include <xcb/xcb.h>
 
@@ -42,17 +48,22 @@ Umgebung aus(const Variablen& variablen) {
 // A socket that listens where a compositor's would, as long as it exists.
 class Lauscher {
 public:
-    explicit Lauscher(const std::string& pfad) : sockel_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_un adresse{};
-        adresse.sun_family = AF_UNIX;
-        std::strncpy(adresse.sun_path, pfad.c_str(), sizeof adresse.sun_path - 1);
+    // `warteschlange`: how many connections may wait to be accepted.
+    explicit Lauscher(const std::string& pfad, int warteschlange = 1)
+        : sockel_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        adresse_.sun_family = AF_UNIX;
+        std::strncpy(adresse_.sun_path, pfad.c_str(), sizeof adresse_.sun_path - 1);
         bereit_ = sockel_ >= 0 &&
-                  bind(sockel_, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0 &&
-                  listen(sockel_, 1) == 0;
+                  bind(sockel_, reinterpret_cast<const sockaddr*>(&adresse_), sizeof adresse_) == 0 &&
+                  listen(sockel_, warteschlange) == 0;
     }
     ~Lauscher() {
+        // The socket first: a connect() still waiting for room in its queue then fails.
         if (sockel_ >= 0) {
             close(sockel_);
+        }
+        for (const int wartend : wartende_) {
+            close(wartend);
         }
     }
     Lauscher(const Lauscher&) = delete;
@@ -60,22 +71,45 @@ public:
     bool bereit() const { return bereit_; }
     // Hands the socket to a new owner, which closes it.
     int abgeben() { return std::exchange(sockel_, -1); }
+    // Connects until the queue is full, and accepts none of them: a compositor that has stopped taking
+    // clients. Linux lets one more connection wait than listen() was told.
+    bool fuellen() {
+        for (int i = 0; i < 64; ++i) {
+            const int wartend = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (wartend < 0) {
+                return false;
+            }
+            if (connect(wartend, reinterpret_cast<const sockaddr*>(&adresse_), sizeof adresse_) != 0) {
+                const bool voll = errno == EAGAIN;
+                close(wartend);
+                return voll && !wartende_.empty();
+            }
+            wartende_.push_back(wartend);
+        }
+        return false;
+    }
 
 private:
     int sockel_;
+    sockaddr_un adresse_{};
     bool bereit_ = false;
+    std::vector<int> wartende_;
 };
 
 // What a compositor says of itself: nothing at all, the globals of one that leaves title bars to its
-// clients (Weston, GNOME), or those of one that draws them (sway, KDE Plasma).
-enum class Art { Stumm, OhneDekoration, MitDekoration };
+// clients (Weston, GNOME), or those of one that draws them (sway, KDE Plasma); or one that takes no more
+// clients, its queue of connections waiting to be accepted full.
+enum class Art { Stumm, OhneDekoration, MitDekoration, Voll };
 
 // A Wayland display that announces its globals on a thread of its own, as long as it exists. Only the
 // announcement matters, so the decoration manager's interface is just its name; nobody binds it.
 class Compositor {
 public:
-    Compositor(const std::string& pfad, Art art) : lauscher_(pfad) {
-        if (!lauscher_.bereit() || art == Art::Stumm) {
+    Compositor(const std::string& pfad, Art art) : art_(art), lauscher_(pfad, art == Art::Voll ? 0 : 1) {
+        if (art == Art::Voll) {
+            voll_ = lauscher_.bereit() && lauscher_.fuellen();
+        }
+        if (!lauscher_.bereit() || art == Art::Stumm || art == Art::Voll) {
             return;
         }
         anzeige_ = wl_display_create();
@@ -107,11 +141,13 @@ public:
     }
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
-    bool bereit() const { return lauscher_.bereit(); }
+    bool bereit() const { return lauscher_.bereit() && (art_ != Art::Voll || voll_); }
 
 private:
     static constexpr wl_interface dekorationsVerwalter{
         "zxdg_decoration_manager_v1", 1, 0, nullptr, 0, nullptr};
+    Art art_;
+    bool voll_ = false;
     Lauscher lauscher_;
     wl_display* anzeige_ = nullptr;
     std::atomic<bool> ende_ = false;
@@ -121,11 +157,31 @@ private:
 // A display number no X server of the test machine uses.
 const std::string keinX = ":65000";
 
+// What a parent process hands down in WAYLAND_SOCKET.
+enum class Uebergabe {
+    Gueltig,     // one end of a connected socket pair
+    Geschlossen, // the number of a descriptor no longer open
+    Verwaist,    // a socket whose other end has been closed
+    Rohr,        // an open descriptor, but of a pipe
+    Buchstaben,
+    Leer,
+    MitRest, // a number with more after it
+    ZuGross, // beyond every descriptor
+};
+
+// A descriptor number that is free now: taken and given back.
+int freieNummer() {
+    const int nummer = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 100);
+    close(nummer);
+    return nummer;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Variablen)
 Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(Art)
+Q_DECLARE_METATYPE(Uebergabe)
 
 class AnzeigeTest : public QObject {
     Q_OBJECT
@@ -217,7 +273,7 @@ private Q_SLOTS:
 
     // Qt is told to draw no title bars, and so loads no EGL, exactly where the "wayland" platform meets a
     // compositor that draws them itself and the user has said nothing of their own. A compositor that does
-    // not answer leaves Qt as it is, after a bounded wait.
+    // not answer, or does not even take the connection, leaves Qt as it is, after a bounded wait.
     void dekoration_data() {
         QTest::addColumn<Variablen>("umgebung");
         QTest::addColumn<Art>("art");
@@ -230,6 +286,7 @@ private Q_SLOTS:
         QTest::newRow("dekorierender Compositor") << wayland << Art::MitDekoration << true;
         QTest::newRow("Compositor ohne Dekoration") << wayland << Art::OhneDekoration << false;
         QTest::newRow("stummer Compositor") << wayland << Art::Stumm << false;
+        QTest::newRow("Compositor mit voller Warteschlange") << wayland << Art::Voll << false;
         QTest::newRow("eigene Client-Puffer-Integration")
             << mit({{"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "wayland-egl"}}) << Art::MitDekoration << false;
         QTest::newRow("eigene Wahl der Titelleisten")
@@ -250,17 +307,117 @@ private Q_SLOTS:
         QVERIFY(laufzeit.isValid());
         umgebung["XDG_RUNTIME_DIR"] = laufzeit.path().toStdString();
         umgebung["WAYLAND_DISPLAY"] = "wayland-7";
+        // The look runs on a thread of its own, so that one that never ends fails here instead of hanging
+        // the test. Declared before the compositor, the thread is joined after it has gone, which ends a
+        // connect() still waiting.
+        std::jthread faden;
         const Compositor compositor(laufzeit.filePath(QStringLiteral("wayland-7")).toStdString(), art);
         QVERIFY(compositor.bereit());
-        QElapsedTimer uhr;
-        uhr.start();
-        const TAnzeigeSuche suche({"konzertina"}, aus(umgebung));
-        QVERIFY2(!suche.fehlt(), suche.fehlt()->c_str());
+        std::packaged_task<std::pair<std::optional<std::string>, std::vector<std::string>>()> suchen(
+            [umgebung] {
+                const TAnzeigeSuche suche({"konzertina"}, aus(umgebung));
+                return std::pair(suche.fehlt(), suche.qtUmgebung());
+            });
+        auto ergebnis = suchen.get_future();
+        faden = std::jthread(std::move(suchen));
+        QVERIFY2(ergebnis.wait_for(std::chrono::milliseconds(2 * waylandAntwortMs)) ==
+                     std::future_status::ready,
+                 "the look did not end in time");
+        const auto [fehlt, qtUmgebung] = ergebnis.get();
+        QVERIFY2(!fehlt, fehlt->c_str());
         const std::vector<std::string> erwartet =
             ohneTitelleisten ? std::vector<std::string>{"QT_WAYLAND_DISABLE_WINDOWDECORATION=1"}
                              : std::vector<std::string>{};
-        QCOMPARE(suche.qtUmgebung(), erwartet);
-        QVERIFY2(uhr.elapsed() < 2 * waylandAntwortMs, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(qtUmgebung, erwartet);
+    }
+
+    // A socket handed down in WAYLAND_SOCKET counts as the Wayland client library takes it: a number alone,
+    // naming an open socket whose other end is there; otherwise the line names the variable, and a
+    // compositor on WAYLAND_DISPLAY does not count, as the library then does not look for one. A good
+    // socket is left as it is, unread and unwritten, for Qt.
+    void uebergebenerSockel_data() {
+        QTest::addColumn<Uebergabe>("uebergabe");
+        QTest::newRow("gültig") << Uebergabe::Gueltig;
+        QTest::newRow("geschlossen") << Uebergabe::Geschlossen;
+        QTest::newRow("Gegenstelle geschlossen") << Uebergabe::Verwaist;
+        QTest::newRow("kein Socket") << Uebergabe::Rohr;
+        QTest::newRow("Buchstaben") << Uebergabe::Buchstaben;
+        QTest::newRow("leer") << Uebergabe::Leer;
+        QTest::newRow("Zahl mit Rest") << Uebergabe::MitRest;
+        QTest::newRow("zu groß") << Uebergabe::ZuGross;
+    }
+    void uebergebenerSockel() {
+        QFETCH(Uebergabe, uebergabe);
+        QTemporaryDir laufzeit;
+        QVERIFY(laufzeit.isValid());
+        const Compositor compositor(laufzeit.filePath(QStringLiteral("wayland-7")).toStdString(),
+                                    Art::MitDekoration);
+        QVERIFY(compositor.bereit());
+        int paar[2] = {-1, -1};
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar), 0);
+        int rohr[2] = {-1, -1};
+        QCOMPARE(pipe2(rohr, O_CLOEXEC), 0);
+        const auto schliessen = qScopeGuard([&] {
+            for (const int d : {paar[0], paar[1], rohr[0], rohr[1]}) {
+                if (d >= 0) {
+                    close(d);
+                }
+            }
+        });
+        // What the compositor has said first, waiting to be read by Qt.
+        static constexpr char gruss[] = "Hallo";
+        QCOMPARE(send(paar[1], gruss, sizeof gruss, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof gruss));
+        std::string wert;
+        switch (uebergabe) {
+        case Uebergabe::Gueltig:
+            wert = std::to_string(paar[0]);
+            break;
+        case Uebergabe::Geschlossen:
+            wert = std::to_string(freieNummer());
+            break;
+        case Uebergabe::Verwaist:
+            close(std::exchange(paar[1], -1));
+            wert = std::to_string(paar[0]);
+            break;
+        case Uebergabe::Rohr:
+            wert = std::to_string(rohr[0]);
+            break;
+        case Uebergabe::Buchstaben:
+            wert = "abc";
+            break;
+        case Uebergabe::Leer:
+            break;
+        case Uebergabe::MitRest:
+            wert = std::to_string(paar[0]) + "x";
+            break;
+        case Uebergabe::ZuGross:
+            wert = "99999999999";
+            break;
+        }
+        const TAnzeigeSuche suche({"konzertina"}, aus({{"QT_QPA_PLATFORM", "wayland"},
+                                                       {"XDG_RUNTIME_DIR", laufzeit.path().toStdString()},
+                                                       {"WAYLAND_DISPLAY", "wayland-7"},
+                                                       {"WAYLAND_SOCKET", wert}}));
+        if (uebergabe != Uebergabe::Gueltig) {
+            QVERIFY(suche.fehlt());
+            const QString text = QString::fromStdString(*suche.fehlt());
+            QVERIFY2(text.contains(QStringLiteral("WAYLAND_SOCKET („%1“)").arg(QString::fromStdString(wert))),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("WAYLAND_DISPLAY")), qPrintable(text));
+            return;
+        }
+        QVERIFY2(!suche.fehlt(), suche.fehlt()->c_str());
+        // Unread: the compositor's words are still there. Unwritten: nothing has gone the other way.
+        char gelesen[sizeof gruss] = {};
+        QCOMPARE(recv(paar[0], gelesen, sizeof gelesen, MSG_DONTWAIT), static_cast<ssize_t>(sizeof gruss));
+        QCOMPARE(std::string_view(gelesen, sizeof gelesen), std::string_view(gruss, sizeof gruss));
+        char nichts = 0;
+        const ssize_t zurueck = recv(paar[1], &nichts, 1, MSG_DONTWAIT);
+        const int warum = errno;
+        QCOMPARE(zurueck, ssize_t(-1));
+        QCOMPARE(warum, EAGAIN);
+        // Nothing asked of the compositor, nothing known of its title bars.
+        QVERIFY(suche.qtUmgebung().empty());
     }
 
     // Found on an X server that has no other client, the display stays open until Qt's own connection has
@@ -304,6 +461,13 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("DISPLAY=:65000")} << QStringLiteral("DISPLAY („:65000“)");
         QTest::newRow("Wayland gewählt") << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland")}
                                          << QStringLiteral("WAYLAND_DISPLAY (nicht gesetzt)");
+        QTest::newRow("WAYLAND_SOCKET keine Zahl")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_SOCKET=abc")}
+            << QStringLiteral("WAYLAND_SOCKET („abc“)");
+        // "%frei" stands for the number of a descriptor that is not open.
+        QTest::newRow("WAYLAND_SOCKET geschlossen")
+            << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_SOCKET=%frei")}
+            << QStringLiteral("WAYLAND_SOCKET („%frei“)");
     }
     void programmOhneAnzeige() {
         QFETCH(QStringList, setzen);
@@ -316,7 +480,10 @@ private Q_SLOTS:
             umgebung.remove(QString::fromLatin1(name));
         }
         umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
-        for (const QString& s : setzen) {
+        const QString frei = QString::number(freieNummer());
+        genannt.replace(QStringLiteral("%frei"), frei);
+        for (QString s : setzen) {
+            s.replace(QStringLiteral("%frei"), frei);
             umgebung.insert(s.section(u'=', 0, 0), s.section(u'=', 1));
         }
         QProcess programm;

@@ -19,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -120,6 +121,62 @@ private Q_SLOTS:
             QCOMPARE(programm.form1().pos(), QPoint(232, 109));
             QCOMPARE(programm.form2().pos(), QPoint(203, 152));
         }
+    }
+
+    // Minimised with the button of Qt's own title bar (on Wayland where the compositor leaves title bars to
+    // its clients: GNOME, Weston), a maximised window stays maximised: while it is minimised, so that the
+    // compositor brings it back maximised, and shown again, the guide by "Hilfe ?", the main window as a
+    // task bar would. The button sets the window's state to minimised alone, and Qt 6.4 asks the compositor
+    // to un-maximise the window before it minimises it.
+    void titelleisteMinimiert_data() {
+        QTest::addColumn<bool>("anleitung");
+        QTest::newRow("Hauptfenster") << false;
+        QTest::newRow("Gebrauchsanleitung") << true;
+    }
+    void titelleisteMinimiert() {
+        QFETCH(bool, anleitung);
+        TProgramm programm;
+        const test::VerbergenAmEnde verbergen{&programm.form1(), &programm.form2()};
+        programm.starten();
+        QVERIFY(test::wirdAktiv(&programm.form1()));
+        QTRY_VERIFY(programm.form1().isMaximized() && programm.form2().isMaximized());
+        QTRY_COMPARE(programm.form2().size(), programm.form1().size());
+        TZoomFenster& fenster = anleitung ? static_cast<TZoomFenster&>(programm.form2()) : programm.form1();
+        TZoomFenster& anderes = anleitung ? static_cast<TZoomFenster&>(programm.form1()) : programm.form2();
+        QWidget* hilfeKnopf = programm.form1().findChild<QWidget*>(QStringLiteral("HilfeButton"));
+        const auto hilfeKlicken = [&] {
+            QTest::mousePress(hilfeKnopf, Qt::LeftButton);
+            test::ohneBildUnterwegs(&programm.form2(),
+                                    [hilfeKnopf] { QTest::mouseRelease(hilfeKnopf, Qt::LeftButton); });
+        };
+        if (anleitung) {
+            hilfeKlicken();
+            QVERIFY(test::wirdAktiv(&programm.form2()));
+        }
+
+        // What the title bar's button does.
+        fenster.windowHandle()->setWindowState(Qt::WindowMinimized);
+        // A compositor answers in order: once the other window, shown again, is active, it has answered
+        // the minimised one too.
+        test::nachVorn(&anderes);
+        QVERIFY(test::wirdAktiv(&anderes));
+        // Maximised alike; Weston's panel may still take its place in the work area meanwhile.
+        const auto wieDasAndere = [&] {
+            return fenster.isMaximized() && anderes.isMaximized() && fenster.size() == anderes.size();
+        };
+        QTRY_VERIFY(wieDasAndere());
+
+        if (anleitung) {
+            hilfeKlicken();
+        } else {
+            fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+            test::nachVorn(&fenster);
+        }
+        QVERIFY(test::wirdAktiv(&fenster));
+        QTRY_VERIFY(wieDasAndere());
+        QVERIFY(fenster.faktor() > 1);
+        QVERIFY(!fenster.horizontalScrollBar()->isVisible());
+        QVERIFY(!fenster.verticalScrollBar()->isVisible());
     }
 
     // Both windows open at once, but the main window, which the user looks at, is painted first; the help

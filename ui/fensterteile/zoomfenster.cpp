@@ -13,6 +13,8 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace konzertina {
 
@@ -116,6 +118,80 @@ void TZoomFenster::setVisible(bool sichtbar) {
         fenstergrundSetzen(*this, kastanienbraun);
     }
     QScrollArea::setVisible(sichtbar);
+    // Shown or put away by the program, the window goes with the state it has.
+    wieder_ = {};
+    if (sichtbar && isWindow()) {
+        zustandBeobachten();
+    }
+}
+
+// The minimise button of Qt's own title bar (drawn on Wayland where the compositor leaves title bars to its
+// clients: GNOME, Weston) sets the window's state to minimised alone, dropping the maximised state. Qt 6.4
+// asks the compositor to un-maximise the window before it minimises it, so that the compositor brings it
+// back at its designed size, scrolling; Qt 6.8 leaves the compositor's state alone. Both report the window
+// un-maximised at once, and "Hilfe ?" would show the guide again like that.
+//
+// A window minimised so while maximised asks to be maximised again where it is reported neither maximised
+// nor minimised, until it is back on the screen. Qt sends only what differs from the last configure it has
+// applied. At Qt's own report, the first, that is nothing: only Qt's state is put right, at once, so that
+// the widget stays maximised. At the compositor's answer to Qt 6.4's un-maximise, the request reaches the
+// compositor, which maximises the window while it is minimised; it goes once the window has handed over its
+// frame at the designed size, which Qt paints right after the report: a compositor (mutter) keeps the size
+// a window has when it is maximised as the one to return to. Once asked, the window waits for a configure
+// that names the maximised state before it asks again: a compositor that refused would answer un-maximised
+// for ever. A configure that the compositor sent before the un-maximise may be applied after it, and
+// changes nothing here.
+//
+// A window manager's minimising keeps the maximised state beneath, and is left alone.
+void TZoomFenster::zustandBeobachten() {
+    QWindow* griff = windowHandle();
+    if (!griff || griff == beobachtet_) {
+        return;
+    }
+    beobachtet_ = griff;
+    griff->installEventFilter(this);
+    connect(griff, &QWindow::windowStateChanged, this, [this](Qt::WindowState zustand) {
+        // The widget still holds the state from before; the program's own minimising goes through it.
+        if (zustand == Qt::WindowMinimized && isMaximized() &&
+            !beobachtet_->windowStates().testFlag(Qt::WindowMaximized)) {
+            wieder_ = {.aktiv = true, .eigeneMeldungAussteht = true};
+        }
+    });
+    // Back on the screen once it is active again after it lost the activation to the minimising.
+    connect(griff, &QWindow::activeChanged, this, [this] {
+        if (!beobachtet_->isActive()) {
+            wieder_.deaktiviert = true;
+        } else if (wieder_.deaktiviert) {
+            wieder_ = {};
+        }
+    });
+}
+
+bool TZoomFenster::eventFilter(QObject* objekt, QEvent* event) {
+    if (wieder_.aktiv && objekt == beobachtet_ && event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates gemeldet = beobachtet_->windowStates();
+        if (gemeldet.testFlag(Qt::WindowMaximized)) {
+            wieder_.angefragt = false;
+        } else if (!gemeldet.testFlag(Qt::WindowMinimized)) {
+            if (wieder_.eigeneMeldungAussteht) {
+                wieder_.eigeneMeldungAussteht = false;
+                // On the window itself, before the widget learns of the report.
+                beobachtet_->setWindowStates(Qt::WindowMaximized);
+            } else if (!wieder_.angefragt) {
+                wieder_.angefragt = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (wieder_.aktiv && beobachtet_ &&
+                            !beobachtet_->windowStates().testFlag(Qt::WindowMaximized)) {
+                            beobachtet_->setWindowStates(Qt::WindowMaximized);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+    }
+    return QScrollArea::eventFilter(objekt, event);
 }
 
 Ansicht TZoomFenster::ersteAnsicht() const {

@@ -8,10 +8,12 @@
 
 #include "ansicht.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <optional>
 
 class QAbstractScrollArea;
+class QWindow;
 
 namespace konzertina {
 
@@ -52,15 +54,27 @@ protected:
     bool groesseBekannt() const { return groesseBekannt_; }
 
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     void anGroesseAnpassen();
     void normalGrenzenNehmen();
+    void zustandBeobachten();
 
     QRect belegt_;
     std::optional<QRect> normal_;
     bool groesseBekannt_;
     Ansicht ansicht_;
+    // The window system's side of the window, watched for its reports of the window's state.
+    QPointer<QWindow> beobachtet_;
+    // Minimised by Qt's own title bar while it was maximised, and not yet back on the screen.
+    struct WiederMaximieren {
+        bool aktiv = false;
+        bool eigeneMeldungAussteht = false; // Qt's own report of the un-maximised state is still to come
+        bool angefragt = false;             // asked since the last configure that named the maximised state
+        bool deaktiviert = false;           // has lost the activation since it was minimised
+    };
+    WiederMaximieren wieder_;
 };
 
 } // namespace konzertina

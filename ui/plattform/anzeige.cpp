@@ -6,12 +6,15 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -63,10 +66,18 @@ enum class Compositor {
     Dekorierend, // offers zxdg_decoration_manager_v1: it draws the windows' title bars itself
 };
 
+using Frist = std::chrono::steady_clock::time_point;
+
+std::chrono::milliseconds restBis(Frist bis) {
+    const auto rest =
+        std::chrono::duration_cast<std::chrono::milliseconds>(bis - std::chrono::steady_clock::now());
+    return std::max(rest, std::chrono::milliseconds(0));
+}
+
 // The globals the compositor announces, read until it has answered a sync; false where it does not
-// answer within waylandAntwortMs. Spoken on the wire directly, a few words in the machine's byte order:
-// the client library would be loaded on X11 too, and Qt's Wayland platform loads it anyway.
-bool bietetDekorationAn(int sockel) {
+// answer by `bis`. Spoken on the wire directly, a few words in the machine's byte order: the client
+// library would be loaded on X11 too, and Qt's Wayland platform loads it anyway.
+bool bietetDekorationAn(int sockel, Frist bis) {
     constexpr std::uint32_t anzeige = 1; // wl_display, there from the start
     constexpr std::uint32_t registry = 2;
     constexpr std::uint32_t sync = 3;
@@ -87,7 +98,6 @@ bool bietetDekorationAn(int sockel) {
     constexpr std::string_view gesucht = "zxdg_decoration_manager_v1";
     bool dekoration = false;
     std::string puffer;
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(waylandAntwortMs);
     for (;;) {
         while (puffer.size() >= kopf) {
             const std::uint32_t objekt = wort(puffer, 0);
@@ -115,9 +125,8 @@ bool bietetDekorationAn(int sockel) {
             }
             puffer.erase(0, groesse);
         }
-        const auto rest =
-            std::chrono::duration_cast<std::chrono::milliseconds>(bis - std::chrono::steady_clock::now());
-        if (rest.count() <= 0) {
+        const auto rest = restBis(bis);
+        if (rest.count() == 0) {
             return false;
         }
         pollfd p{sockel, POLLIN, 0};
@@ -134,12 +143,63 @@ bool bietetDekorationAn(int sockel) {
     }
 }
 
-// The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY, "wayland-0" where that
-// is not set, inside XDG_RUNTIME_DIR unless it is a path of its own. A socket handed down in
-// WAYLAND_SOCKET is taken as given, and left unread for Qt.
+// Connects to the compositor's socket by `bis`. A compositor that accepts no connections (hung, or far
+// behind) lets them queue up to its listen backlog; once that is full, a blocking connect() waits for
+// room without limit. A non-blocking one does not help on a Unix socket: Linux refuses it at once with
+// EAGAIN, and poll() does not wait for room either. A blocking connect() waits at most the socket's send
+// timeout, and ends with EAGAIN when that runs out (Linux); the same timeout bounds the request sent after.
+enum class Verbindung { Steht, Fehlt, Wartet };
+
+Verbindung verbinden(int sockel, const sockaddr_un& adresse, Frist bis) {
+    for (;;) {
+        const auto rest = restBis(bis);
+        if (rest.count() == 0) {
+            return Verbindung::Wartet;
+        }
+        // Zero would be no timeout at all.
+        const auto ms = std::max<std::chrono::milliseconds::rep>(rest.count(), 1);
+        const timeval frist{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>(ms % 1000 * 1000)};
+        if (setsockopt(sockel, SOL_SOCKET, SO_SNDTIMEO, &frist, sizeof frist) != 0) {
+            return Verbindung::Fehlt;
+        }
+        if (connect(sockel, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
+            return Verbindung::Steht;
+        }
+        if (errno == EAGAIN || errno == EINPROGRESS) {
+            return Verbindung::Wartet;
+        }
+        if (errno != EINTR) {
+            return Verbindung::Fehlt;
+        }
+    }
+}
+
+// A socket handed down in WAYLAND_SOCKET, as the Wayland client library takes it: a decimal number and
+// nothing else, naming an open descriptor, here one of a socket whose other end is still there. The
+// library takes the variable whenever it is set, even empty, and then looks at WAYLAND_DISPLAY no more.
+// The socket is not read: the compositor's first words are Qt's.
+bool sockelUebergeben(const std::string& wert) {
+    errno = 0;
+    char* ende = nullptr;
+    const long nummer = std::strtol(wert.c_str(), &ende, 10);
+    if (errno != 0 || ende == wert.c_str() || *ende != '\0' || nummer < 0 || nummer > INT_MAX) {
+        return false;
+    }
+    const int sockel = static_cast<int>(nummer);
+    struct stat art{};
+    if (fstat(sockel, &art) != 0 || !S_ISSOCK(art.st_mode)) {
+        return false;
+    }
+    pollfd p{sockel, 0, 0};
+    return poll(&p, 1, 0) >= 0 && (p.revents & (POLLHUP | POLLNVAL)) == 0;
+}
+
+// The compositor's socket as the Wayland client library finds it: WAYLAND_SOCKET where that is set,
+// otherwise WAYLAND_DISPLAY, "wayland-0" where that is not set, inside XDG_RUNTIME_DIR unless it is a path
+// of its own. The whole look, connecting included, ends within waylandAntwortMs.
 Compositor waylandCompositor(const Umgebung& umgebung) {
-    if (gesetzt(umgebung, "WAYLAND_SOCKET")) {
-        return Compositor::Da;
+    if (const auto uebergeben = umgebung("WAYLAND_SOCKET")) {
+        return sockelUebergeben(*uebergeben) ? Compositor::Da : Compositor::Fehlt;
     }
     const std::string name = gesetzt(umgebung, "WAYLAND_DISPLAY").value_or("wayland-0");
     std::string pfad = name;
@@ -160,13 +220,21 @@ Compositor waylandCompositor(const Umgebung& umgebung) {
     if (sockel < 0) {
         return Compositor::Fehlt;
     }
-    if (connect(sockel, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
-        close(sockel);
-        return Compositor::Fehlt;
+    const Frist bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(waylandAntwortMs);
+    Compositor compositor = Compositor::Fehlt;
+    switch (verbinden(sockel, adresse, bis)) {
+    case Verbindung::Steht:
+        compositor = bietetDekorationAn(sockel, bis) ? Compositor::Dekorierend : Compositor::Da;
+        break;
+    case Verbindung::Wartet:
+        // It listens, but has not taken the connection in time.
+        compositor = Compositor::Da;
+        break;
+    case Verbindung::Fehlt:
+        break;
     }
-    const bool dekorierend = bietetDekorationAn(sockel);
     close(sockel);
-    return dekorierend ? Compositor::Dekorierend : Compositor::Da;
+    return compositor;
 }
 
 std::string wertOderFehlt(const std::optional<std::string>& wert) {
@@ -263,7 +331,11 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
         pruefen += "DISPLAY (" + wertOderFehlt(x11Anzeige(argumente, umgebung)) + "), ";
     }
     if (waylandVersucht) {
-        pruefen += "WAYLAND_DISPLAY (" + wertOderFehlt(gesetzt(umgebung, "WAYLAND_DISPLAY")) + "), ";
+        if (const auto uebergeben = umgebung("WAYLAND_SOCKET")) {
+            pruefen += "WAYLAND_SOCKET (" + wertOderFehlt(uebergeben) + "), ";
+        } else {
+            pruefen += "WAYLAND_DISPLAY (" + wertOderFehlt(gesetzt(umgebung, "WAYLAND_DISPLAY")) + "), ";
+        }
     }
     pruefen += "QT_QPA_PLATFORM (" + wertOderFehlt(gesetzt(umgebung, "QT_QPA_PLATFORM")) + ")";
     fehlt_ =

@@ -58,7 +58,8 @@ private:
     std::vector<std::string> qtUmgebung_;
 };
 
-// How long the look at the compositor's globals may take before the program starts as Qt would alone.
+// How long the look at the compositor may take, connecting included, before the program starts as Qt
+// would alone.
 inline constexpr int waylandAntwortMs = 2000;
 
 } // namespace konzertina
