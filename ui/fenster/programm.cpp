@@ -6,6 +6,7 @@
 #include "eingebettet.h"
 #include "fensterverwalter.h"
 #include "schriften.h"
+#include "zeichensatz.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -82,6 +83,7 @@ void qtTexteDeutsch() {
 }
 
 int programmAusfuehren() {
+    zeichensatzUtf8();
     QGuiApplication::setDesktopFileName(QStringLiteral(KONZERTINA_APP_ID));
     qtTexteDeutsch();
     stilSetzen();

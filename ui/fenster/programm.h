@@ -43,9 +43,9 @@ void stilSetzen();
 // menu, and the names of keys. Where Qt's German translations are not installed, they stay English.
 void qtTexteDeutsch();
 
-// The whole program once the application object exists: Qt's texts, the style, both windows, and the
-// event loop
-// until the main window closes. main() runs exactly this, and so does the start-up benchmark.
+// The whole program once the application object exists: a UTF-8 character set for Xlib, Qt's texts, the
+// style, both windows, and the event loop until the main window closes. main() runs exactly this, and so
+// does the start-up benchmark.
 int programmAusfuehren();
 
 } // namespace konzertina
