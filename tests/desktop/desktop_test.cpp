@@ -10,6 +10,7 @@
 #include "sitzung.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -311,6 +312,35 @@ INSTANTIATE_TEST_SUITE_P(, AndererSchirm,
                                      c = '_';
                                  }
                              }
+                             return name;
+                         });
+
+// Both windows' titles read the same in both their X properties, whatever locale the program starts in:
+// _NET_WM_NAME, which today's window managers show and the session finds the windows by, and the
+// ICCCM's WM_NAME, which xdotool searches. Xlib encodes WM_NAME from the locale's character set; the C
+// locale is a shell's without LANG, as on a fresh system.
+class Gebietsschema : public Desktop, public ::testing::WithParamInterface<const char*> {
+protected:
+    Schirm schirm() const override {
+        Schirm s;
+        s.gebietsschema = GetParam();
+        return s;
+    }
+};
+
+TEST_P(Gebietsschema, TitelAuchNachIcccm) {
+    for (const char* titel : {hauptfensterTitel, hilfeTitel}) {
+        const auto f = s().fenster(titel);
+        ASSERT_TRUE(f) << titel;
+        EXPECT_EQ(s().x().icccmTitel(f->id), titel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Gebietsschema, ::testing::Values("C", "C.UTF-8", "de_DE.UTF-8"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 

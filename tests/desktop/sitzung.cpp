@@ -61,9 +61,9 @@ Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ord
     // Qt's accessibility bridge talks to the session bus; without one of its own, the program would launch
     // one that outlives the test.
     bus_ = std::make_unique<SitzungsBus>(ordner.pfad() / "dbus.log");
-    std::vector<std::string> umgebung{"DISPLAY=" + x_->anzeige(), "QT_QPA_PLATFORM=xcb",
-                                      "XDG_RUNTIME_DIR=" + ordner.pfad().string(), bus_->umgebung(),
-                                      lsanOptionen()};
+    std::vector<std::string> umgebung{
+        "DISPLAY=" + x_->anzeige(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + ordner.pfad().string(),
+        bus_->umgebung(),           lsanOptionen(),        "LC_ALL=" + schirm.gebietsschema};
     if (!schirm.skalierung.empty()) {
         umgebung.push_back("QT_SCALE_FACTOR=" + schirm.skalierung);
     }

@@ -2,6 +2,7 @@
 
 #include "xserver.h"
 
+#include <QString>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -240,6 +241,31 @@ std::set<std::string> XServer::zustand(XFensterId fenster) const {
         XFree(daten);
     }
     return namen;
+}
+
+// STRING is ISO Latin-1 by the ICCCM; Xlib converts the other encodings (COMPOUND_TEXT, UTF8_STRING).
+std::string XServer::icccmTitel(XFensterId fenster) const {
+    Display* d = verbindung_;
+    XTextProperty text{};
+    std::string titel;
+    if (!XGetWMName(d, fenster, &text) || !text.value) {
+        return titel;
+    }
+    if (text.encoding == XA_STRING && text.format == 8) {
+        titel = QString::fromLatin1(reinterpret_cast<const char*>(text.value), qsizetype(text.nitems))
+                    .toStdString();
+    } else {
+        char** liste = nullptr;
+        int anzahl = 0;
+        if (Xutf8TextPropertyToTextList(d, &text, &liste, &anzahl) >= Success && liste) {
+            for (int i = 0; i < anzahl; ++i) {
+                titel += liste[i];
+            }
+            XFreeStringList(liste);
+        }
+    }
+    XFree(text.value);
+    return titel;
 }
 
 void XServer::maximieren(XFensterId fenster) const {

@@ -64,6 +64,9 @@ public:
     // The window manager's state of a window (_NET_WM_STATE), as atom names such as
     // "_NET_WM_STATE_MAXIMIZED_VERT".
     std::set<std::string> zustand(XFensterId fenster) const;
+    // The window's title as the ICCCM has it (WM_NAME), in UTF-8: what xdotool searches and window
+    // managers show that know no _NET_WM_NAME, which `fenster` reads first.
+    std::string icccmTitel(XFensterId fenster) const;
 
     // What a window manager's maximise and un-maximise buttons do: ask it to put the maximised state on
     // the window or to take it off.

@@ -44,8 +44,7 @@ void stilSetzen();
 void qtTexteDeutsch();
 
 // The whole program once the application object exists: Qt's texts, the style, both windows, and the
-// event loop
-// until the main window closes. main() runs exactly this, and so does the start-up benchmark.
+// event loop until the main window closes. main() runs exactly this, and so does the start-up benchmark.
 int programmAusfuehren();
 
 } // namespace konzertina
