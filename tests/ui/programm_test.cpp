@@ -160,11 +160,21 @@ private Q_SLOTS:
         // the minimised one too.
         test::nachVorn(&anderes);
         QVERIFY(test::wirdAktiv(&anderes));
-        // Maximised alike; Weston's panel may still take its place in the work area meanwhile.
-        const auto wieDasAndere = [&] {
-            return fenster.isMaximized() && anderes.isMaximized() && fenster.size() == anderes.size();
+        // Maximised as the compositor has it: larger than designed, the layout zoomed to fit without scroll
+        // bars. (Not necessarily as large as the other window: Weston's panel may take its place in the
+        // work area meanwhile, and a minimised window keeps its size until it is configured again.)
+        const auto maximiert = [&] {
+            return fenster.isMaximized() && fenster.faktor() > 1 &&
+                   !fenster.horizontalScrollBar()->isVisible() && !fenster.verticalScrollBar()->isVisible();
         };
-        QTRY_VERIFY(wieDasAndere());
+        const auto stand = [&] {
+            return QStringLiteral("state %1, size %2 x %3, zoom %4")
+                .arg(int(fenster.windowState()))
+                .arg(fenster.width())
+                .arg(fenster.height())
+                .arg(fenster.faktor());
+        };
+        QTRY_VERIFY2(maximiert(), qPrintable(stand()));
 
         if (anleitung) {
             hilfeKlicken();
@@ -173,10 +183,7 @@ private Q_SLOTS:
             test::nachVorn(&fenster);
         }
         QVERIFY(test::wirdAktiv(&fenster));
-        QTRY_VERIFY(wieDasAndere());
-        QVERIFY(fenster.faktor() > 1);
-        QVERIFY(!fenster.horizontalScrollBar()->isVisible());
-        QVERIFY(!fenster.verticalScrollBar()->isVisible());
+        QTRY_VERIFY2(maximiert(), qPrintable(stand()));
     }
 
     // Both windows open at once, but the main window, which the user looks at, is painted first; the help
