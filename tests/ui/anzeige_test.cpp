@@ -272,37 +272,41 @@ private Q_SLOTS:
     }
 
     // Qt is told to draw no title bars, and so loads no EGL, exactly where the "wayland" platform meets a
-    // compositor that draws them itself and the user has said nothing of their own. A compositor that does
-    // not answer, or does not even take the connection, leaves Qt as it is, after a bounded wait.
+    // compositor that draws them itself and the user has said nothing of their own. A compositor that takes
+    // the connection but does not answer leaves Qt as it is, after a bounded wait. One that does not even
+    // take the connection in that time counts as absent: Qt's own connect would wait for it without end.
     void dekoration_data() {
         QTest::addColumn<Variablen>("umgebung");
         QTest::addColumn<Art>("art");
         QTest::addColumn<bool>("ohneTitelleisten");
+        QTest::addColumn<bool>("gefunden");
         const Variablen wayland{{"QT_QPA_PLATFORM", "wayland"}};
         const auto mit = [&](Variablen mehr) {
             mehr.insert(wayland.begin(), wayland.end());
             return mehr;
         };
-        QTest::newRow("dekorierender Compositor") << wayland << Art::MitDekoration << true;
-        QTest::newRow("Compositor ohne Dekoration") << wayland << Art::OhneDekoration << false;
-        QTest::newRow("stummer Compositor") << wayland << Art::Stumm << false;
-        QTest::newRow("Compositor mit voller Warteschlange") << wayland << Art::Voll << false;
+        QTest::newRow("dekorierender Compositor") << wayland << Art::MitDekoration << true << true;
+        QTest::newRow("Compositor ohne Dekoration") << wayland << Art::OhneDekoration << false << true;
+        QTest::newRow("stummer Compositor") << wayland << Art::Stumm << false << true;
+        QTest::newRow("Compositor mit voller Warteschlange") << wayland << Art::Voll << false << false;
         QTest::newRow("eigene Client-Puffer-Integration")
-            << mit({{"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "wayland-egl"}}) << Art::MitDekoration << false;
+            << mit({{"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "wayland-egl"}}) << Art::MitDekoration << false
+            << true;
         QTest::newRow("eigene Wahl der Titelleisten")
-            << mit({{"QT_WAYLAND_DISABLE_WINDOWDECORATION", "0"}}) << Art::MitDekoration << false;
+            << mit({{"QT_WAYLAND_DISABLE_WINDOWDECORATION", "0"}}) << Art::MitDekoration << false << true;
         QTest::newRow("Plattform wayland-egl")
-            << Variablen{{"QT_QPA_PLATFORM", "wayland-egl"}} << Art::MitDekoration << false;
+            << Variablen{{"QT_QPA_PLATFORM", "wayland-egl"}} << Art::MitDekoration << false << true;
         QTest::newRow("Wayland-Sitzung ohne X11")
-            << Variablen{{"XDG_SESSION_TYPE", "wayland"}} << Art::MitDekoration << true;
+            << Variablen{{"XDG_SESSION_TYPE", "wayland"}} << Art::MitDekoration << true << true;
         QTest::newRow("X11 gewählt, ohne Server")
-            << Variablen{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"DISPLAY", keinX}} << Art::MitDekoration
+            << Variablen{{"QT_QPA_PLATFORM", "xcb;wayland"}, {"DISPLAY", keinX}} << Art::MitDekoration << true
             << true;
     }
     void dekoration() {
         QFETCH(Variablen, umgebung);
         QFETCH(Art, art);
         QFETCH(bool, ohneTitelleisten);
+        QFETCH(bool, gefunden);
         QTemporaryDir laufzeit;
         QVERIFY(laufzeit.isValid());
         umgebung["XDG_RUNTIME_DIR"] = laufzeit.path().toStdString();
@@ -324,6 +328,12 @@ private Q_SLOTS:
                      std::future_status::ready,
                  "the look did not end in time");
         const auto [fehlt, qtUmgebung] = ergebnis.get();
+        if (!gefunden) {
+            QVERIFY(fehlt);
+            QVERIFY2(fehlt->find("WAYLAND_DISPLAY („wayland-7“)") != std::string::npos, fehlt->c_str());
+            QVERIFY(qtUmgebung.empty());
+            return;
+        }
         QVERIFY2(!fehlt, fehlt->c_str());
         const std::vector<std::string> erwartet =
             ohneTitelleisten ? std::vector<std::string>{"QT_WAYLAND_DISABLE_WINDOWDECORATION=1"}

@@ -226,10 +226,9 @@ Compositor waylandCompositor(const Umgebung& umgebung) {
     case Verbindung::Steht:
         compositor = bietetDekorationAn(sockel, bis) ? Compositor::Dekorierend : Compositor::Da;
         break;
+    // A compositor that listens but has not taken the connection in time counts as absent: Qt's own
+    // connect would wait for it without end.
     case Verbindung::Wartet:
-        // It listens, but has not taken the connection in time.
-        compositor = Compositor::Da;
-        break;
     case Verbindung::Fehlt:
         break;
     }
