@@ -514,9 +514,17 @@ protected:
             ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
             s().taste(GetParam() == "Zurueck" ? "alt+z" : "Escape");
         }
+        // The window manager gives the keyboard back to the main window, where "?" is typed next; a
+        // person, too, types once it is active.
+        const auto haupt = s().fenster(hauptfensterTitel);
+        ASSERT_TRUE(haupt);
         ASSERT_TRUE(s().warteBis([&] {
             const auto jetzt = s().fenster(hilfeTitel);
-            return jetzt && jetzt->sichtbar ? "the help window is still open" : std::string();
+            if (jetzt && jetzt->sichtbar) {
+                return std::string("the help window is still open");
+            }
+            return s().x().fokus() == haupt->id ? std::string()
+                                                : "the main window does not have the keyboard";
         }));
     }
     void oeffnen() {

@@ -134,14 +134,24 @@ void XServer::fensterManagerStarten(const std::filesystem::path& ordner) {
         {"openbox", "--sm-disable"},
         {"DISPLAY=" + anzeige(), "XDG_CONFIG_HOME=" + ordner.string(), "XDG_CACHE_HOME=" + ordner.string()},
         protokoll});
+    // Never mapped; only asked about.
+    struct Probe {
+        Display* d;
+        Window w;
+        ~Probe() {
+            XDestroyWindow(d, w);
+            XSync(d, False);
+        }
+    } probe{verbindung_,
+            XCreateSimpleWindow(verbindung_, DefaultRootWindow(verbindung_), 0, 0, 1, 1, 0, 0, 0)};
     const auto bis = std::chrono::steady_clock::now() + startFrist;
-    while (!fensterManagerDa()) {
+    while (!fensterManagerDa() || !rahmenBeantwortet(probe.w)) {
         if (const auto ende = fensterManager_->warten(Dauer(0))) {
             throw std::runtime_error("openbox " + ende->beschreibung() +
                                      " before it managed the screen; see " + protokoll.string());
         }
         if (std::chrono::steady_clock::now() >= bis) {
-            throw std::runtime_error("openbox did not manage the screen within " +
+            throw std::runtime_error("openbox did not manage the screen and answer within " +
                                      std::to_string(startFrist.count()) + " ms; see " + protokoll.string());
         }
         std::this_thread::sleep_for(nachsehen);
@@ -156,6 +166,38 @@ bool XServer::fensterManagerDa() const {
     const Atom pruefen = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
     const auto fenster = fensterVerweis(d, DefaultRootWindow(d), pruefen);
     return fenster && fensterVerweis(d, *fenster, pruefen) == fenster;
+}
+
+// Named, the manager need not handle events yet. openbox (3.6.1, on Debian 12 and 13) names its check window
+// early in its start-up, and events that reach it later in the start-up it moves into a queue of its own,
+// which its main loop looks into only when the next event arrives: a window the program maps in that time
+// stays unmapped until then, in a test for ever. Its main loop runs once it has answered a request: the
+// frame it would give a window of the test's own. Each request sent again is that next event.
+bool XServer::rahmenBeantwortet(XFensterId fenster) const {
+    Display* d = verbindung_;
+    Atom typ = 0;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    const bool beantwortet =
+        XGetWindowProperty(d, fenster, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
+                           &typ, &format, &anzahl, &rest, &daten) == Success &&
+        typ == XA_CARDINAL && format == 32 && anzahl == 4;
+    if (daten) {
+        XFree(daten);
+    }
+    if (beantwortet) {
+        return true;
+    }
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    e.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    return false;
 }
 
 std::vector<XFenster> XServer::fenster() const {
