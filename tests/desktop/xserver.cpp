@@ -145,6 +145,39 @@ void XServer::fensterManagerStarten(const std::filesystem::path& ordner) {
         }
         std::this_thread::sleep_for(nachsehen);
     }
+    // openbox names itself on the root window as soon as it has taken the screen, but handles requests
+    // only once its main loop runs, and what it read on the way there (openbox 3.6.1 keeps such events in
+    // a queue of its own, which the main loop looks at only when the connection brings something new)
+    // waits for the next event to arrive: a window the program mapped in that time stayed unmanaged and
+    // unseen. Asked for the frame extents of a window of the test's own, it answers from its main loop
+    // only; asked again at each look, each request is news that wakes that loop.
+    Display* d = verbindung_;
+    const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom anfrage = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom antwort = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    for (;;) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = probe;
+        e.xclient.message_type = anfrage;
+        e.xclient.format = 32;
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XSync(d, False);
+        if (hatEigenschaft(d, probe, antwort)) {
+            break;
+        }
+        if (const auto ende = fensterManager_->warten(Dauer(0))) {
+            throw std::runtime_error("openbox " + ende->beschreibung() +
+                                     " before it answered a request; see " + protokoll.string());
+        }
+        if (std::chrono::steady_clock::now() >= bis) {
+            throw std::runtime_error("openbox did not answer a request within " +
+                                     std::to_string(startFrist.count()) + " ms; see " + protokoll.string());
+        }
+        std::this_thread::sleep_for(nachsehen);
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
 }
 
 // A window manager that follows the desktop conventions names a window of its own on the root window, and

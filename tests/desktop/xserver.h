@@ -47,9 +47,9 @@ public:
     // ":N", for DISPLAY.
     const std::string& anzeige() const { return xvfb_.anzeige(); }
 
-    // Starts openbox on the server and returns once it manages the screen: frames, stacking, focus,
-    // minimising and maximising as on a desktop. It runs until the server ends. Its configuration is the
-    // system's, its log and cache go to `ordner`.
+    // Starts openbox on the server and returns once it manages the screen and answers requests: frames,
+    // stacking, focus, minimising and maximising as on a desktop. It runs until the server ends. Its
+    // configuration is the system's, its log and cache go to `ordner`.
     void fensterManagerStarten(const std::filesystem::path& ordner);
 
     // Paints the root window, the desktop behind all windows, in one colour (0xRRGGBB).
