@@ -4,6 +4,7 @@
 // compositor draws title bars itself, Qt is told to draw none, unless the user has chosen.
 
 #include "anzeige.h"
+#include "umgebung.h"
 #include "xvfb.h"
 
 #include <QProcess>
@@ -30,20 +31,10 @@
 #include <xcb/xcb.h>
 
 using namespace konzertina;
+using konzertina::test::aus;
+using konzertina::test::Variablen;
 
 namespace {
-
-using Variablen = std::map<std::string, std::string>;
-
-Umgebung aus(const Variablen& variablen) {
-    return [variablen](const char* name) -> std::optional<std::string> {
-        const auto it = variablen.find(name);
-        if (it == variablen.end()) {
-            return std::nullopt;
-        }
-        return it->second;
-    };
-}
 
 // A socket that listens where a compositor's would, as long as it exists.
 class Lauscher {

@@ -3,6 +3,7 @@
 // the one Qt would choose itself, and so that the C library, reading the environment as Qt does, finds
 // UTF-8 with every other category as it was.
 
+#include "umgebung.h"
 #include "zeichentyp.h"
 
 #include <QProcess>
@@ -11,20 +12,10 @@
 #include <map>
 
 using namespace konzertina;
+using konzertina::test::aus;
+using konzertina::test::Variablen;
 
 namespace {
-
-using Variablen = std::map<std::string, std::string>;
-
-Umgebung aus(const Variablen& variablen) {
-    return [variablen](const char* name) -> std::optional<std::string> {
-        const auto it = variablen.find(name);
-        if (it == variablen.end()) {
-            return std::nullopt;
-        }
-        return it->second;
-    };
-}
 
 // What locale(1) reports for these variables alone: it sets the locale from the environment as Qt does.
 // "charmap" names the character type's character set; without it, each category's locale.
