@@ -41,14 +41,6 @@ bool istWayland(const std::string& plattform) {
     return plattform.rfind(wayland, 0) == 0;
 }
 
-std::optional<std::string> gesetzt(const Umgebung& umgebung, const char* name) {
-    auto wert = umgebung(name);
-    if (wert && wert->empty()) {
-        return std::nullopt;
-    }
-    return wert;
-}
-
 // What "-display" on the command line names, as Qt's X11 platform takes it, otherwise DISPLAY.
 std::optional<std::string> x11Anzeige(const std::vector<std::string>& argumente, const Umgebung& umgebung) {
     for (std::size_t i = 0; i + 1 < argumente.size(); ++i) {
@@ -254,6 +246,27 @@ struct TAnzeigeSuche::X11Verbindung {
     xcb_connection_t* verbindung;
 };
 
+std::optional<std::string> gesetzt(const Umgebung& umgebung, const char* name) {
+    auto wert = umgebung(name);
+    if (wert && wert->empty()) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+void umgebungSetzen(const std::vector<std::string>& eintraege) {
+    for (const std::string& eintrag : eintraege) {
+        const auto gleich = eintrag.find('=');
+        const std::string name = eintrag.substr(0, gleich);
+        const std::string wert = eintrag.substr(gleich + 1);
+        if (wert.empty()) {
+            unsetenv(name.c_str());
+        } else {
+            setenv(name.c_str(), wert.c_str(), 1);
+        }
+    }
+}
+
 std::optional<std::string> prozessUmgebung(const char* name) {
     const char* wert = std::getenv(name);
     if (!wert) {
@@ -344,10 +357,7 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
 TAnzeigeSuche::~TAnzeigeSuche() = default;
 
 void TAnzeigeSuche::qtUmgebungSetzen() const {
-    for (const std::string& eintrag : qtUmgebung_) {
-        const auto gleich = eintrag.find('=');
-        setenv(eintrag.substr(0, gleich).c_str(), eintrag.substr(gleich + 1).c_str(), 1);
-    }
+    umgebungSetzen(qtUmgebung_);
 }
 
 } // namespace konzertina

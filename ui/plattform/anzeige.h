@@ -25,6 +25,13 @@ using Umgebung = std::function<std::optional<std::string>(const char* name)>;
 // The process's own environment.
 std::optional<std::string> prozessUmgebung(const char* name);
 
+// A variable's value where it is set and not empty: an empty one counts as not set, for Qt and the C
+// library alike.
+std::optional<std::string> gesetzt(const Umgebung& umgebung, const char* name);
+
+// Puts "NAME=value" entries into this process's environment; an empty value removes the variable.
+void umgebungSetzen(const std::vector<std::string>& eintraege);
+
 // The window-system platforms Qt tries, in its order, without their options: "-platform" on the command
 // line, otherwise QT_QPA_PLATFORM, otherwise the session's type and, behind it, X11.
 std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente, const Umgebung& umgebung);

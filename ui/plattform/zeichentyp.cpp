@@ -3,7 +3,6 @@
 #include "zeichentyp.h"
 
 #include <clocale>
-#include <cstdlib>
 #include <langinfo.h>
 #include <optional>
 #include <strings.h>
@@ -17,15 +16,6 @@ constexpr const char* andereKategorien[] = {
     "LC_COLLATE", "LC_MESSAGES", "LC_MONETARY",       "LC_NUMERIC",     "LC_TIME",      "LC_ADDRESS",
     "LC_NAME",    "LC_PAPER",    "LC_IDENTIFICATION", "LC_MEASUREMENT", "LC_TELEPHONE",
 };
-
-// A variable as the C library reads a locale from it: empty counts as not set.
-std::optional<std::string> gesetzt(const Umgebung& umgebung, const char* name) {
-    auto wert = umgebung(name);
-    if (wert && wert->empty()) {
-        return std::nullopt;
-    }
-    return wert;
-}
 
 bool istUtf8(const std::string& zeichensatz) {
     return strcasecmp(zeichensatz.c_str(), "UTF-8") == 0 || strcasecmp(zeichensatz.c_str(), "utf8") == 0;
@@ -80,16 +70,7 @@ std::vector<std::string> utf8Zeichentyp(const Umgebung& umgebung) {
 }
 
 void utf8ZeichentypSetzen() {
-    for (const std::string& eintrag : utf8Zeichentyp(prozessUmgebung)) {
-        const auto gleich = eintrag.find('=');
-        const std::string name = eintrag.substr(0, gleich);
-        const std::string wert = eintrag.substr(gleich + 1);
-        if (wert.empty()) {
-            unsetenv(name.c_str());
-        } else {
-            setenv(name.c_str(), wert.c_str(), 1);
-        }
-    }
+    umgebungSetzen(utf8Zeichentyp(prozessUmgebung));
 }
 
 } // namespace konzertina
