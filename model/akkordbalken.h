@@ -9,6 +9,7 @@
 #include "ton.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace konzertina {
@@ -35,6 +36,29 @@ constexpr int balkenOben(TGrundton g) {
 
 // At start the bar stands two pixels above the place of the root D sharp, off the grid of roots.
 inline constexpr int balkenStartOben = balkenOben(TGrundton::Dis) - 2;
+
+// One step of the bar along the column: a semitone up or down.
+enum class TSchritt : std::int8_t { Tiefer = -1, Hoeher = 1 };
+
+// The root one semitone above or below the one the bar stands on; none beyond H and below C. From the
+// start, between the roots D sharp and E, the first step goes to the nearer root in its direction.
+constexpr std::optional<TGrundton> grundtonDaneben(int oben, TSchritt schritt) {
+    // The roots' tops fall as they rise: the next root up is the first whose top lies above this one.
+    if (schritt == TSchritt::Hoeher) {
+        for (int k = 0; k < anzahlGrundtoene; ++k) {
+            if (balkenOben(grundtonAusHalbton(k)) < oben) {
+                return grundtonAusHalbton(k);
+            }
+        }
+    } else {
+        for (int k = anzahlGrundtoene; k-- > 0;) {
+            if (balkenOben(grundtonAusHalbton(k)) > oben) {
+                return grundtonAusHalbton(k);
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 // Of a note's two column markers, the one beside the bar at this top: the high one where its row is
 // covered. H has a single column marker, in the low octave.

@@ -124,6 +124,16 @@ inline constexpr std::array<Knopf, anzahlKnoepfe> knopfKarte{{
     // clang-format on
 }};
 
+// The button that one of its two appearances, named so, shows; none for any other name.
+constexpr const Knopf* knopfMit(std::string_view name) {
+    for (const Knopf& k : knopfKarte) {
+        if (k.druck.name == name || k.zug.name == name) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
 // The digit in a marker's name ("G8_Knopf" -> 8): the order of a note's markers.
 constexpr int nummerImNamen(std::string_view name) {
     int n = 0;

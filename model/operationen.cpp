@@ -83,4 +83,13 @@ void BalkenAbsetzen(Zustand& z, std::optional<TGrundton> grundton, Neuzeichnen& 
     BalkenAbgleich(z, n);
 }
 
+bool GrundtonSchritt(Zustand& z, TSchritt schritt, Neuzeichnen& n) {
+    const std::optional<TGrundton> ziel = grundtonDaneben(z.balkenOben, schritt);
+    if (!ziel) {
+        return false;
+    }
+    BalkenAbsetzen(z, ziel, n);
+    return true;
+}
+
 } // namespace konzertina

@@ -69,4 +69,8 @@ void BalkenAbgleich(Zustand& z, Neuzeichnen& n);
 // given, and then adjusts the column markers in either case.
 void BalkenAbsetzen(Zustand& z, std::optional<TGrundton> grundton, Neuzeichnen& n);
 
+// Moves the bar one semitone up or down, as a typed root or a drop does, and adjusts the column markers.
+// Returns false, and changes nothing, at the end of the column: above H, below C.
+bool GrundtonSchritt(Zustand& z, TSchritt schritt, Neuzeichnen& n);
+
 } // namespace konzertina

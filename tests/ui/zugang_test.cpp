@@ -15,6 +15,7 @@
 #include "form2.h"
 #include "hilfen.h"
 #include "meldungen.h"
+#include "texte.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -33,67 +34,68 @@ namespace {
 
 struct MarkerZeile {
     const char* name;
-    QString ansage;
+    QString note;   // for the instrument's, said only while lit: dark, it is the quiz's answer
+    QString platz;  // what names it always
     QString tippen; // what lights it, typed from the start
 };
 
 // Every marker: the instrument's by the button map, the column's with what puts the bar beside them.
 const MarkerZeile markerTabelle[] = {
-    {"G2_Knopf", u"tiefes G, links, Druck, linke Reihe, oberster Knopf"_s, u"g"_s},
-    {"A1_Knopf", u"tiefes A, links, Zug, linke Reihe, oberster Knopf"_s, u"a"_s},
-    {"E1_Knopf", u"tiefes E, links, Druck, linke Reihe, zweiter Knopf von oben"_s, u"e"_s},
-    {"F1_Knopf", u"tiefes F, links, Zug, linke Reihe, zweiter Knopf von oben"_s, u"f"_s},
-    {"C2_Knopf", u"tiefes C, links, Druck, linke Reihe, mittlerer Knopf"_s, u"c"_s},
-    {"D4_Knopf", u"tiefes D, links, Zug, linke Reihe, mittlerer Knopf"_s, u"d"_s},
-    {"G1_Knopf", u"ganz tiefes G, links, Druck, linke Reihe, zweiter Knopf von unten"_s, u"g"_s},
-    {"H4_Knopf", u"ganz tiefes H, links, Zug, linke Reihe, zweiter Knopf von unten"_s, u"h"_s},
-    {"C1_Knopf", u"ganz tiefes C, links, Druck, linke Reihe, unterster Knopf"_s, u"c"_s},
-    {"G8_Knopf", u"ganz tiefes G, links, Zug, linke Reihe, unterster Knopf"_s, u"g"_s},
-    {"D2_Knopf", u"mittleres D, links, Druck, rechte Reihe, oberster Knopf"_s, u"d"_s},
-    {"E4_Knopf", u"mittleres E, links, Zug, rechte Reihe, oberster Knopf"_s, u"e"_s},
-    {"H1_Knopf", u"tiefes H, links, Druck, rechte Reihe, zweiter Knopf von oben"_s, u"h"_s},
-    {"C5_Knopf", u"mittleres C, links, Zug, rechte Reihe, zweiter Knopf von oben"_s, u"c"_s},
-    {"G5_Knopf", u"tiefes G, links, Druck, rechte Reihe, mittlerer Knopf"_s, u"g"_s},
-    {"A2_Knopf", u"tiefes A, links, Zug, rechte Reihe, mittlerer Knopf"_s, u"a"_s},
-    {"D1_Knopf", u"tiefes D, links, Druck, rechte Reihe, zweiter Knopf von unten"_s, u"d"_s},
-    {"Fis1_Knopf", u"tiefes Fis, links, Zug, rechte Reihe, zweiter Knopf von unten"_s, u"#"_s},
-    {"G4_Knopf", u"ganz tiefes G, links, Druck, rechte Reihe, unterster Knopf"_s, u"g"_s},
-    {"D6_Knopf", u"tiefes D, links, Zug, rechte Reihe, unterster Knopf"_s, u"d"_s},
-    {"G6_Knopf", u"mittleres G, rechts, Druck, linke Reihe, oberster Knopf"_s, u"g"_s},
-    {"Fis2_Knopf", u"mittleres Fis, rechts, Zug, linke Reihe, oberster Knopf"_s, u"#"_s},
-    {"H2_Knopf", u"mittleres H, rechts, Druck, linke Reihe, zweiter Knopf von oben"_s, u"h"_s},
-    {"A4_Knopf", u"mittleres A, rechts, Zug, linke Reihe, zweiter Knopf von oben"_s, u"a"_s},
-    {"D3_Knopf", u"hohes D, rechts, Druck, linke Reihe, mittlerer Knopf"_s, u"d"_s},
-    {"C6_Knopf", u"hohes C, rechts, Zug, linke Reihe, mittlerer Knopf"_s, u"c"_s},
-    {"G7_Knopf", u"hohes G, rechts, Druck, linke Reihe, zweiter Knopf von unten"_s, u"g"_s},
-    {"E5_Knopf", u"hohes E, rechts, Zug, linke Reihe, zweiter Knopf von unten"_s, u"e"_s},
-    {"H3_Knopf", u"hohes H, rechts, Druck, linke Reihe, unterster Knopf"_s, u"h"_s},
-    {"Fis3_Knopf", u"hohes Fis, rechts, Zug, linke Reihe, unterster Knopf"_s, u"#"_s},
-    {"C3_Knopf", u"mittleres C, rechts, Druck, rechte Reihe, oberster Knopf"_s, u"c"_s},
-    {"H5_Knopf", u"tiefes H, rechts, Zug, rechte Reihe, oberster Knopf"_s, u"h"_s},
-    {"E2_Knopf", u"mittleres E, rechts, Druck, rechte Reihe, zweiter Knopf von oben"_s, u"e"_s},
-    {"D5_Knopf", u"mittleres D, rechts, Zug, rechte Reihe, zweiter Knopf von oben"_s, u"d"_s},
-    {"G3_Knopf", u"mittleres G, rechts, Druck, rechte Reihe, mittlerer Knopf"_s, u"g"_s},
-    {"F2_Knopf", u"mittleres F, rechts, Zug, rechte Reihe, mittlerer Knopf"_s, u"f"_s},
-    {"C4_Knopf", u"hohes C, rechts, Druck, rechte Reihe, zweiter Knopf von unten"_s, u"c"_s},
-    {"A3_Knopf", u"mittleres A, rechts, Zug, rechte Reihe, zweiter Knopf von unten"_s, u"a"_s},
-    {"E3_Knopf", u"hohes E, rechts, Druck, rechte Reihe, unterster Knopf"_s, u"e"_s},
-    {"H6_Knopf", u"mittleres H, rechts, Zug, rechte Reihe, unterster Knopf"_s, u"h"_s},
-    {"C_KnopfN", u"C, untere Oktave, Spaltenmarker"_s, u"Cc"_s},
-    {"C_KnopfH", u"C, obere Oktave, Spaltenmarker"_s, u"c"_s},
-    {"D_KnopfN", u"D, untere Oktave, Spaltenmarker"_s, u"Cd"_s},
-    {"D_KnopfH", u"D, obere Oktave, Spaltenmarker"_s, u"d"_s},
-    {"E_KnopfN", u"E, untere Oktave, Spaltenmarker"_s, u"e"_s},
-    {"E_KnopfH", u"E, obere Oktave, Spaltenmarker"_s, u"He"_s},
-    {"F_KnopfN", u"F, untere Oktave, Spaltenmarker"_s, u"f"_s},
-    {"F_KnopfH", u"F, obere Oktave, Spaltenmarker"_s, u"Hf"_s},
-    {"Fis_KnopfN", u"Fis, untere Oktave, Spaltenmarker"_s, u"#"_s},
-    {"Fis_KnopfH", u"Fis, obere Oktave, Spaltenmarker"_s, u"H#"_s},
-    {"G_KnopfN", u"G, untere Oktave, Spaltenmarker"_s, u"g"_s},
-    {"G_KnopfH", u"G, obere Oktave, Spaltenmarker"_s, u"Hg"_s},
-    {"A_KnopfN", u"A, untere Oktave, Spaltenmarker"_s, u"a"_s},
-    {"A_KnopfH", u"A, obere Oktave, Spaltenmarker"_s, u"Ha"_s},
-    {"H_KnopfN", u"H, untere Oktave, Spaltenmarker"_s, u"h"_s},
+    {"G2_Knopf", u"tiefes G"_s, u"links, Druck, linke Reihe, oberster Knopf"_s, u"g"_s},
+    {"A1_Knopf", u"tiefes A"_s, u"links, Zug, linke Reihe, oberster Knopf"_s, u"a"_s},
+    {"E1_Knopf", u"tiefes E"_s, u"links, Druck, linke Reihe, zweiter Knopf von oben"_s, u"e"_s},
+    {"F1_Knopf", u"tiefes F"_s, u"links, Zug, linke Reihe, zweiter Knopf von oben"_s, u"f"_s},
+    {"C2_Knopf", u"tiefes C"_s, u"links, Druck, linke Reihe, mittlerer Knopf"_s, u"c"_s},
+    {"D4_Knopf", u"tiefes D"_s, u"links, Zug, linke Reihe, mittlerer Knopf"_s, u"d"_s},
+    {"G1_Knopf", u"ganz tiefes G"_s, u"links, Druck, linke Reihe, zweiter Knopf von unten"_s, u"g"_s},
+    {"H4_Knopf", u"ganz tiefes H"_s, u"links, Zug, linke Reihe, zweiter Knopf von unten"_s, u"h"_s},
+    {"C1_Knopf", u"ganz tiefes C"_s, u"links, Druck, linke Reihe, unterster Knopf"_s, u"c"_s},
+    {"G8_Knopf", u"ganz tiefes G"_s, u"links, Zug, linke Reihe, unterster Knopf"_s, u"g"_s},
+    {"D2_Knopf", u"mittleres D"_s, u"links, Druck, rechte Reihe, oberster Knopf"_s, u"d"_s},
+    {"E4_Knopf", u"mittleres E"_s, u"links, Zug, rechte Reihe, oberster Knopf"_s, u"e"_s},
+    {"H1_Knopf", u"tiefes H"_s, u"links, Druck, rechte Reihe, zweiter Knopf von oben"_s, u"h"_s},
+    {"C5_Knopf", u"mittleres C"_s, u"links, Zug, rechte Reihe, zweiter Knopf von oben"_s, u"c"_s},
+    {"G5_Knopf", u"tiefes G"_s, u"links, Druck, rechte Reihe, mittlerer Knopf"_s, u"g"_s},
+    {"A2_Knopf", u"tiefes A"_s, u"links, Zug, rechte Reihe, mittlerer Knopf"_s, u"a"_s},
+    {"D1_Knopf", u"tiefes D"_s, u"links, Druck, rechte Reihe, zweiter Knopf von unten"_s, u"d"_s},
+    {"Fis1_Knopf", u"tiefes Fis"_s, u"links, Zug, rechte Reihe, zweiter Knopf von unten"_s, u"#"_s},
+    {"G4_Knopf", u"ganz tiefes G"_s, u"links, Druck, rechte Reihe, unterster Knopf"_s, u"g"_s},
+    {"D6_Knopf", u"tiefes D"_s, u"links, Zug, rechte Reihe, unterster Knopf"_s, u"d"_s},
+    {"G6_Knopf", u"mittleres G"_s, u"rechts, Druck, linke Reihe, oberster Knopf"_s, u"g"_s},
+    {"Fis2_Knopf", u"mittleres Fis"_s, u"rechts, Zug, linke Reihe, oberster Knopf"_s, u"#"_s},
+    {"H2_Knopf", u"mittleres H"_s, u"rechts, Druck, linke Reihe, zweiter Knopf von oben"_s, u"h"_s},
+    {"A4_Knopf", u"mittleres A"_s, u"rechts, Zug, linke Reihe, zweiter Knopf von oben"_s, u"a"_s},
+    {"D3_Knopf", u"hohes D"_s, u"rechts, Druck, linke Reihe, mittlerer Knopf"_s, u"d"_s},
+    {"C6_Knopf", u"hohes C"_s, u"rechts, Zug, linke Reihe, mittlerer Knopf"_s, u"c"_s},
+    {"G7_Knopf", u"hohes G"_s, u"rechts, Druck, linke Reihe, zweiter Knopf von unten"_s, u"g"_s},
+    {"E5_Knopf", u"hohes E"_s, u"rechts, Zug, linke Reihe, zweiter Knopf von unten"_s, u"e"_s},
+    {"H3_Knopf", u"hohes H"_s, u"rechts, Druck, linke Reihe, unterster Knopf"_s, u"h"_s},
+    {"Fis3_Knopf", u"hohes Fis"_s, u"rechts, Zug, linke Reihe, unterster Knopf"_s, u"#"_s},
+    {"C3_Knopf", u"mittleres C"_s, u"rechts, Druck, rechte Reihe, oberster Knopf"_s, u"c"_s},
+    {"H5_Knopf", u"tiefes H"_s, u"rechts, Zug, rechte Reihe, oberster Knopf"_s, u"h"_s},
+    {"E2_Knopf", u"mittleres E"_s, u"rechts, Druck, rechte Reihe, zweiter Knopf von oben"_s, u"e"_s},
+    {"D5_Knopf", u"mittleres D"_s, u"rechts, Zug, rechte Reihe, zweiter Knopf von oben"_s, u"d"_s},
+    {"G3_Knopf", u"mittleres G"_s, u"rechts, Druck, rechte Reihe, mittlerer Knopf"_s, u"g"_s},
+    {"F2_Knopf", u"mittleres F"_s, u"rechts, Zug, rechte Reihe, mittlerer Knopf"_s, u"f"_s},
+    {"C4_Knopf", u"hohes C"_s, u"rechts, Druck, rechte Reihe, zweiter Knopf von unten"_s, u"c"_s},
+    {"A3_Knopf", u"mittleres A"_s, u"rechts, Zug, rechte Reihe, zweiter Knopf von unten"_s, u"a"_s},
+    {"E3_Knopf", u"hohes E"_s, u"rechts, Druck, rechte Reihe, unterster Knopf"_s, u"e"_s},
+    {"H6_Knopf", u"mittleres H"_s, u"rechts, Zug, rechte Reihe, unterster Knopf"_s, u"h"_s},
+    {"C_KnopfN", {}, u"C, untere Oktave, Spaltenmarker"_s, u"Cc"_s},
+    {"C_KnopfH", {}, u"C, obere Oktave, Spaltenmarker"_s, u"c"_s},
+    {"D_KnopfN", {}, u"D, untere Oktave, Spaltenmarker"_s, u"Cd"_s},
+    {"D_KnopfH", {}, u"D, obere Oktave, Spaltenmarker"_s, u"d"_s},
+    {"E_KnopfN", {}, u"E, untere Oktave, Spaltenmarker"_s, u"e"_s},
+    {"E_KnopfH", {}, u"E, obere Oktave, Spaltenmarker"_s, u"He"_s},
+    {"F_KnopfN", {}, u"F, untere Oktave, Spaltenmarker"_s, u"f"_s},
+    {"F_KnopfH", {}, u"F, obere Oktave, Spaltenmarker"_s, u"Hf"_s},
+    {"Fis_KnopfN", {}, u"Fis, untere Oktave, Spaltenmarker"_s, u"#"_s},
+    {"Fis_KnopfH", {}, u"Fis, obere Oktave, Spaltenmarker"_s, u"H#"_s},
+    {"G_KnopfN", {}, u"G, untere Oktave, Spaltenmarker"_s, u"g"_s},
+    {"G_KnopfH", {}, u"G, obere Oktave, Spaltenmarker"_s, u"Hg"_s},
+    {"A_KnopfN", {}, u"A, untere Oktave, Spaltenmarker"_s, u"a"_s},
+    {"A_KnopfH", {}, u"A, obere Oktave, Spaltenmarker"_s, u"Ha"_s},
+    {"H_KnopfN", {}, u"H, untere Oktave, Spaltenmarker"_s, u"h"_s},
 };
 
 // WCAG's relative luminance and contrast ratio.
@@ -176,27 +178,35 @@ private Q_SLOTS:
 
     void marker_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("ansage");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("platz");
         QTest::addColumn<QString>("getippt");
         for (const MarkerZeile& z : markerTabelle) {
-            QTest::newRow(z.name) << QString::fromLatin1(z.name) << z.ansage << z.tippen;
+            QTest::newRow(z.name) << QString::fromLatin1(z.name) << z.note << z.platz << z.tippen;
         }
     }
-    // Named, a check box, and checked exactly while lit.
+    // Named, a check box, and checked exactly while lit. Dark, an instrument marker is named by its place
+    // alone, so that nothing reads out the quiz's answer; lit, by its note first. Every change of its name
+    // is reported.
     void marker() {
         QFETCH(QString, name);
-        QFETCH(QString, ansage);
+        QFETCH(QString, note);
+        QFETCH(QString, platz);
         QFETCH(QString, getippt);
         QAccessibleInterface* i = zugang(name);
         QVERIFY(i);
         QCOMPARE(i->role(), QAccessible::CheckBox);
-        QCOMPARE(i->text(QAccessible::Name), ansage);
+        QCOMPARE(i->text(QAccessible::Name), platz);
         QCOMPARE(zustandText(*i), u"ankreuzbar leer"_s);
+        hoeren();
         tippen(getippt);
         QVERIFY(kind<TKnopfNeu>(name)->sehen());
         QCOMPARE(zustandText(*i), u"ankreuzbar angekreuzt"_s);
+        QCOMPARE(i->text(QAccessible::Name), note.isEmpty() ? platz : note + u", "_s + platz);
+        QCOMPARE(gehoert_.contains(name + u" Name"_s), !note.isEmpty());
         ResetButtonKlick();
         QCOMPARE(zustandText(*i), u"ankreuzbar leer"_s);
+        QCOMPARE(i->text(QAccessible::Name), platz);
     }
 
     void alleMarkerBenannt() {
@@ -259,6 +269,18 @@ private Q_SLOTS:
         QVERIFY(i);
         QCOMPARE(i->role(), rolle);
         QCOMPARE(i->text(QAccessible::Name), ansage);
+        // A row of the low octave takes the root, from a screen reader too; the upper octave's do not.
+        const auto* zeile = std::find_if(notenSpalte.begin(), notenSpalte.end(),
+                                         [&name](const Zeile& z) { return alsQString(z.control) == name; });
+        QVERIFY(zeile != notenSpalte.end());
+        const int r = int(zeile - notenSpalte.begin());
+        const QStringList aktionen =
+            i->actionInterface() ? i->actionInterface()->actionNames() : QStringList();
+        QCOMPARE(aktionen.contains(u"als Grundton setzen"_s), r < anzahlGrundtoene);
+        if (r < anzahlGrundtoene) {
+            i->actionInterface()->doAction(u"als Grundton setzen"_s);
+            QCOMPARE(form->zustand().balkenOben, balkenOben(grundtonAusHalbton(r)));
+        }
         if (getippt.isEmpty()) {
             QCOMPARE(zustandText(*i), u"- leer"_s);
             return;
@@ -351,10 +373,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("gehoert");
         const QStringList d{u"D1_Knopf"_s, u"D2_Knopf"_s, u"D3_Knopf"_s,
                             u"D4_Knopf"_s, u"D5_Knopf"_s, u"D6_Knopf"_s};
+        // A marker of the instrument is renamed too: lit, it is named by its note.
         const auto angekreuzt = [](const QStringList& namen) {
             QStringList g;
             for (const QString& n : namen) {
                 g << n + u" angekreuzt"_s;
+                if (n.endsWith(u"_Knopf"_s)) {
+                    g << n + u" Name"_s;
+                }
             }
             g.sort();
             return g;
@@ -402,30 +428,61 @@ private Q_SLOTS:
         QTest::addColumn<QString>(
             "aktion"); // typed, or "Klick:" / "Leertaste:" a control, or "Ablegen:" the root label on a row
         QTest::addColumn<QString>("ansage");
-        QTest::newRow("d") << QString() << u"d"_s << u"D an, sechs Knöpfe"_s;
+        // A note switched on: where its buttons lie, by bellows direction and end.
+        QTest::newRow("d")
+            << QString() << u"d"_s
+            << u"D an, sechs Knöpfe. Druck links zwei, rechts eins. Zug links zwei, rechts eins"_s;
         QTest::newRow("d, d") << u"d"_s << u"d"_s << u"D aus"_s;
-        QTest::newRow("#") << QString() << u"#"_s << u"Fis an, drei Knöpfe"_s;
-        QTest::newRow("f") << QString() << u"f"_s << u"F an, zwei Knöpfe"_s;
-        QTest::newRow("g") << QString() << u"g"_s << u"G an, acht Knöpfe"_s;
-        QTest::newRow("e") << QString() << u"e"_s << u"E an, fünf Knöpfe"_s;
+        QTest::newRow("#") << QString() << u"#"_s
+                           << u"Fis an, drei Knöpfe. Druck keiner. Zug links eins, rechts zwei"_s;
+        QTest::newRow("f") << QString() << u"f"_s
+                           << u"F an, zwei Knöpfe. Druck keiner. Zug links eins, rechts eins"_s;
+        QTest::newRow("g") << QString() << u"g"_s
+                           << u"G an, acht Knöpfe. Druck links vier, rechts drei. Zug links eins"_s;
+        QTest::newRow("e")
+            << QString() << u"e"_s
+            << u"E an, fünf Knöpfe. Druck links eins, rechts zwei. Zug links eins, rechts eins"_s;
         QTest::newRow("l") << u"dg"_s << u"l"_s << u"alle Töne aus"_s;
         QTest::newRow("Löschen geklickt") << u"a"_s << u"Klick:ResetButton"_s << u"alle Töne aus"_s;
-        QTest::newRow("Taste H geklickt") << QString() << u"Klick:H1_Button"_s << u"H an, sechs Knöpfe"_s;
+        QTest::newRow("Taste H geklickt")
+            << QString() << u"Klick:H1_Button"_s
+            << u"H an, sechs Knöpfe. Druck links eins, rechts zwei. Zug links eins, rechts zwei"_s;
         QTest::newRow("Leertaste auf der oberen A-Taste")
-            << QString() << u"Leertaste:Button8"_s << u"A an, vier Knöpfe"_s;
+            << QString() << u"Leertaste:Button8"_s
+            << u"A an, vier Knöpfe. Druck keiner. Zug links zwei, rechts zwei"_s;
+        // A move of the bar: the chord tones, each the instrument lacks said to be missing.
         QTest::newRow("D") << QString() << u"D"_s
-                           << u"Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"_s;
-        QTest::newRow("'") << QString() << u"'"_s
-                           << u"Grundton Fis: Mollterz A, Durterz Ais, Quinte Cis, kleine Septime E"_s;
-        QTest::newRow("C") << QString() << u"C"_s
-                           << u"Grundton C: Mollterz Dis, Durterz E, Quinte G, kleine Septime Ais"_s;
+                           << u"Grundton D, Mollterz F, Durterz Fis, Quinte A, kleine Septime C"_s;
+        QTest::newRow("'")
+            << QString() << u"'"_s
+            << u"Grundton Fis, Mollterz A, Durterz Ais fehlt, Quinte Cis fehlt, kleine Septime E"_s;
+        QTest::newRow("C")
+            << QString() << u"C"_s
+            << u"Grundton C, Mollterz Dis fehlt, Durterz E, Quinte G, kleine Septime Ais fehlt"_s;
         QTest::newRow("H") << QString() << u"H"_s
-                           << u"Grundton H: Mollterz D, Durterz Dis, Quinte Fis, kleine Septime A"_s;
+                           << u"Grundton H, Mollterz D, Durterz Dis fehlt, Quinte Fis, kleine Septime A"_s;
         QTest::newRow("auf Gis abgelegt")
             << QString() << u"Ablegen:Panel1"_s
-            << u"Grundton Gis: Mollterz H, Durterz C, Quinte Dis, kleine Septime Fis"_s;
+            << u"Grundton Gis fehlt, Mollterz H, Durterz C, Quinte Dis fehlt, kleine Septime Fis"_s;
         QTest::newRow("zurück auf C, ein Ton an")
-            << u"Hc"_s << u"C"_s << u"Grundton C: Mollterz Dis, Durterz E, Quinte G, kleine Septime Ais"_s;
+            << u"Hc"_s << u"C"_s
+            << u"Grundton C, Mollterz Dis fehlt, Durterz E, Quinte G, kleine Septime Ais fehlt"_s;
+        // Ctrl+Up and Ctrl+Down, and a screen reader's action on a row, move the bar as a drop does.
+        QTest::newRow("Strg+Hoch vom Start")
+            << QString() << u"Strg:hoch"_s
+            << u"Grundton E, Mollterz G, Durterz Gis fehlt, Quinte H, kleine Septime D"_s;
+        QTest::newRow("Strg+Runter vom Start")
+            << QString() << u"Strg:runter"_s
+            << u"Grundton Dis fehlt, Mollterz Fis, Durterz G, Quinte Ais fehlt, kleine Septime Cis fehlt"_s;
+        QTest::newRow("Strg+Hoch über H hinaus")
+            << u"H"_s << u"Strg:hoch"_s << u"Grundton H ist der höchste"_s;
+        QTest::newRow("Strg+Runter unter C") << u"C"_s << u"Strg:runter"_s << u"Grundton C ist der tiefste"_s;
+        QTest::newRow("als Grundton gesetzt auf Gis")
+            << QString() << u"Aktion:Panel1"_s
+            << u"Grundton Gis fehlt, Mollterz H, Durterz C, Quinte Dis fehlt, kleine Septime Fis"_s;
+        QTest::newRow("als Grundton gesetzt auf A")
+            << QString() << u"Aktion:A_Button"_s
+            << u"Grundton A, Mollterz C, Durterz Cis fehlt, Quinte E, kleine Septime G"_s;
     }
     // What is said aloud after a switch, a clear and a move of the bar, by key, click and drop; the focus
     // stays where it was.
@@ -443,6 +500,15 @@ private Q_SLOTS:
         } else if (aktion.startsWith(u"Leertaste:"_s)) {
             kind(ziel)->setFocus();
             QTest::keyClick(kind(ziel), Qt::Key_Space);
+        } else if (aktion.startsWith(u"Strg:"_s)) {
+            QTest::keyClick(form->windowHandle(), ziel == u"hoch"_s ? Qt::Key_Up : Qt::Key_Down,
+                            Qt::ControlModifier);
+            QVERIFY(beenden->hasFocus());
+        } else if (aktion.startsWith(u"Aktion:"_s)) {
+            QAccessibleInterface* zeile = zugang(ziel);
+            QVERIFY(zeile && zeile->actionInterface());
+            zeile->actionInterface()->doAction(u"als Grundton setzen"_s);
+            QVERIFY(beenden->hasFocus());
         } else if (aktion.startsWith(u"Ablegen:"_s)) {
             QWidget* zeile = kind(ziel);
             QVERIFY(zeile);
@@ -471,7 +537,10 @@ private Q_SLOTS:
     void namenKlingenVerschieden() {
         QStringList namen;
         for (int i = 0; i < anzahlMarker; ++i) {
-            namen << markerAnsage(i);
+            namen << markerAnsage(i, false);
+            if (konzertina::marker(i).art == MarkerArt::Instrument) {
+                namen << markerAnsage(i, true);
+            }
         }
         for (int r = 0; r < anzahlZeilen; ++r) {
             namen << zeilenAnsage(r);
@@ -483,8 +552,7 @@ private Q_SLOTS:
         for (const QString& name : std::as_const(namen)) {
             QString buchstaben;
             for (QChar c : name) {
-                QVERIFY2(c.isLetter() || c == u' ' || c == u',' || c == u'.' || c == u':',
-                         qPrintable(name + u": "_s + c));
+                QVERIFY2(c.isLetter() || c == u' ' || c == u',' || c == u'.', qPrintable(name + u": "_s + c));
                 if (c.isLetter() || c == u' ') {
                     buchstaben += c.toLower();
                 }
@@ -494,7 +562,7 @@ private Q_SLOTS:
                      qPrintable(name + u" klingt wie "_s + gehoert.value(buchstaben)));
             gehoert.insert(buchstaben, name);
         }
-        QCOMPARE(gehoert.size(), anzahlMarker + anzahlZeilen + qsizetype(balkenLabels.size()));
+        QCOMPARE(gehoert.size(), namen.size());
     }
 
     void panels() {

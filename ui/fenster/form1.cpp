@@ -13,6 +13,7 @@
 #include "farben.h"
 #include "fokusring.h"
 #include "inhalt.h"
+#include "instrumentfokus.h"
 #include "kuerzel.h"
 #include "markerbeschriftung.h"
 #include "meldungen.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
 #include <string_view>
@@ -113,6 +115,7 @@ TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
     ansage_ = new TAnsage(this);
     setWidget(inhalt_);
     tabReihenfolgeSetzen();
+    tastaturWegeAnlegen();
     anordnen(ersteAnsicht());
     if (!groesseBekannt()) {
         bilderLaden();
@@ -161,9 +164,12 @@ void TForm1::notenSpalteAnlegen() {
             connect(knopf, &QPushButton::clicked, this,
                     tonKlicks[static_cast<std::size_t>(index(*zeile.ton))]);
             kuerzel_->hinzufuegen(knopf);
+            connect(knopf, &TZeilenTaste::alsGrundtonGewaehlt, this, &TForm1::zeileAlsGrundton);
             steuerelement = knopf;
         } else {
-            steuerelement = panelEinrichten(new TZeilenFeld(r, inhalt_), {}, kastanienbraun);
+            auto* feld = new TZeilenFeld(r, inhalt_);
+            connect(feld, &TZeilenFeld::alsGrundtonGewaehlt, this, &TForm1::zeileAlsGrundton);
+            steuerelement = panelEinrichten(feld, {}, kastanienbraun);
         }
         steuerelement->setObjectName(alsQString(zeile.control));
         platz(steuerelement, zeilenRechteck(r));
@@ -222,6 +228,17 @@ void TForm1::tabReihenfolgeSetzen() {
     }
     // The first activation puts the focus on "&Beenden", the first of the tab order.
     inhalt_->findChild<QWidget*>(alsQString(tabReihenfolge.front()))->setFocus();
+}
+
+// The ways that need no mouse and no typed character: the bar's steps, the quiz in the instrument.
+void TForm1::tastaturWegeAnlegen() {
+    const auto schritt = [this](QKeyCombination taste, TSchritt richtung) {
+        auto* kuerzel = new QShortcut(QKeySequence(taste), this);
+        connect(kuerzel, &QShortcut::activated, this, [this, richtung] { balkenSchritt(richtung); });
+    };
+    schritt(Qt::ControlModifier | Qt::Key_Up, TSchritt::Hoeher);
+    schritt(Qt::ControlModifier | Qt::Key_Down, TSchritt::Tiefer);
+    instrument_ = new TInstrumentFokus(*this, knoepfe_, [this](int index) { quizAntworten(index); });
 }
 
 // The photographs are decoded for the pixels they are shown at, from the content's first view on.
@@ -327,6 +344,23 @@ void TForm1::FormKeyPress(const QString& text) {
 
 void TForm1::GrundTonLabelEndDrag(std::optional<TGrundton> ablage) {
     ausfuehren([this, ablage] { BalkenAbsetzen(zustand_, ablage, *this); });
+}
+
+void TForm1::balkenSchritt(TSchritt schritt) {
+    // At the end of the column nothing moves, and a learner who cannot see the bar hears why.
+    const bool amEnde = !grundtonDaneben(zustand_.balkenOben, schritt);
+    ausfuehren([this, schritt] { GrundtonSchritt(zustand_, schritt, *this); },
+               amEnde ? grenzAnsage(schritt) : QString());
+}
+
+void TForm1::zeileAlsGrundton(int zeile) {
+    GrundTonLabelEndDrag(grundtonBeimAblegen(zeile));
+}
+
+void TForm1::quizAntworten(int index) {
+    if (meldungenAn()) {
+        ansage_->sagen(quizAntwort(index));
+    }
 }
 
 void TForm1::ResetButtonClick() {

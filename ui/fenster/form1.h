@@ -24,6 +24,7 @@ namespace konzertina {
 
 class TAnsage;
 class TBalken;
+class TInstrumentFokus;
 class TInhalt;
 class TKuerzelTasten;
 class TKnopfNeu;
@@ -58,6 +59,7 @@ private:
     void balkenAnlegen();
     void panelsAnlegen();
     void befehlsKnoepfeAnlegen();
+    void tastaturWegeAnlegen();
     void tabReihenfolgeSetzen();
     void bilderLaden();
     void platz(QWidget* widget, QRect rechteck);
@@ -75,6 +77,12 @@ private:
     void FormKeyPress(const QString& text);
     // Every end of a drag of the root label: the root it was dropped on, if any.
     void GrundTonLabelEndDrag(std::optional<TGrundton> ablage);
+    // Ctrl+Up and Ctrl+Down: the bar one semitone up or down, to every root, also those without a letter.
+    void balkenSchritt(TSchritt schritt);
+    // A screen reader's action on a row of the low octave: its root set, as a drop there does.
+    void zeileAlsGrundton(int zeile);
+    // Space on a focused marker of the instrument: its note said.
+    void quizAntworten(int index);
     void ResetButtonClick();
     void HilfeButtonClick();
 
@@ -108,6 +116,7 @@ private:
     std::vector<Platz> plaetze_;
     TBalken* balken_ = nullptr;
     TAnsage* ansage_ = nullptr;
+    TInstrumentFokus* instrument_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
     // The mnemonics of the window's buttons; what they leave comes to keyPressEvent.

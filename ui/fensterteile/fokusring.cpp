@@ -47,7 +47,14 @@ double kontrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Set on the controls that get a round ring.
+constexpr char rundMarke[] = "konzertinaRunderFokusring";
+
 } // namespace
+
+void TFokusRing::rundZeigen(QWidget& w) {
+    w.setProperty(rundMarke, true);
+}
 
 TFokusRing::TFokusRing(QWidget* flaeche) : QFocusFrame(flaeche) {
     setObjectName(u"Fokusring"_s);
@@ -61,7 +68,8 @@ double TFokusRing::faktor() const {
 }
 
 void TFokusRing::fokusGewechselt(QWidget* /*alt*/, QWidget* neu) {
-    auto* knopf = qobject_cast<QAbstractButton*>(neu);
+    QWidget* knopf =
+        neu && (qobject_cast<QAbstractButton*>(neu) || neu->property(rundMarke).toBool()) ? neu : nullptr;
     if (knopf && !parentWidget()->isAncestorOf(knopf)) {
         knopf = nullptr;
     }
@@ -84,7 +92,9 @@ void TFokusRing::folgen() {
         hide();
         return;
     }
-    setGeometry(QRect(knopf_->mapTo(parentWidget(), QPoint(0, 0)), knopf_->size()));
+    const int rand = rund() ? rundRand() : 0;
+    setGeometry(QRect(knopf_->mapTo(parentWidget(), QPoint(0, 0)), knopf_->size())
+                    .adjusted(-rand, -rand, rand, rand));
     raise();
     show();
     update();
@@ -133,12 +143,40 @@ TFokusRing::Seite TFokusRing::seite(QPoint jenseits, double faktor) const {
     return {farbe, kantenBreite(breit ? fokusInnenBreite : fokusAussenBreite, faktor)};
 }
 
+bool TFokusRing::rund() const {
+    return knopf_ && knopf_->property(rundMarke).toBool();
+}
+
+// Both bands and a pixel to spare, beyond the control's edge.
+int TFokusRing::rundRand() const {
+    return kantenBreite(fokusInnenBreite + fokusAussenBreite, faktor()) + 1;
+}
+
+// Centred on the control, the dark band just outside the largest circle it holds, the light one beyond.
+void TFokusRing::rundZeichnen(QPainter& p) const {
+    const double f = faktor();
+    const QRectF innen = QRectF(rect()).adjusted(rundRand(), rundRand(), -rundRand(), -rundRand());
+    const double kreis = std::min(innen.width(), innen.height()) / 2;
+    const double dunkel = kantenBreite(fokusInnenBreite, f);
+    const double hell = kantenBreite(fokusAussenBreite, f);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(fokusInnenFarbe, dunkel));
+    p.drawEllipse(innen.center(), kreis + dunkel / 2, kreis + dunkel / 2);
+    p.setPen(QPen(fokusAussenFarbe, hell));
+    p.drawEllipse(innen.center(), kreis + dunkel + hell / 2, kreis + dunkel + hell / 2);
+}
+
 // Each side's light band by the ground beyond the middle of the side, then the dark band inside them.
 void TFokusRing::paintEvent(QPaintEvent* /*event*/) {
     if (!knopf_) {
         return;
     }
     QPainter p(this);
+    if (rund()) {
+        rundZeichnen(p);
+        return;
+    }
     const double f = faktor();
     const QRect r = geometry();
     const QPoint mitte = r.center();

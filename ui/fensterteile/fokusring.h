@@ -13,12 +13,17 @@
 // and from a light face alike, where it does not; where the dark band merges with the ground, the light band
 // is as wide as the dark one, so that the ring shows as wide as on the maroon window.
 //
+// A control that is no button, a marker over a picture, gets a round ring around it instead, outside the
+// circle it draws when lit: a dark band, and a light one beyond it, which shows on any photograph.
+//
 // A focus frame, so that a screen reader passes over it like over Qt's own.
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QFocusFrame>
 #include <QPointer>
+
+class QPainter;
 
 namespace konzertina {
 
@@ -39,6 +44,11 @@ public:
 
     // The button it marks; none while no button of the frame has the focus.
     QAbstractButton* knopf() const { return qobject_cast<QAbstractButton*>(knopf_.data()); }
+    // The control it marks, button or round one; none while none of the frame has the focus.
+    QWidget* markiert() const { return knopf_.data(); }
+
+    // Lets the ring mark `w`, which takes the focus though it is no button, with a round ring.
+    static void rundZeigen(QWidget& w);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +65,10 @@ private:
     QColor grundBei(QPoint punkt) const;
 
     void fokusGewechselt(QWidget* alt, QWidget* neu);
+    bool rund() const;
+    // How far the round ring reaches beyond its control, in pixels.
+    int rundRand() const;
+    void rundZeichnen(QPainter& p) const;
     void folgen();
     double faktor() const;
 

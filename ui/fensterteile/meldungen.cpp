@@ -42,4 +42,12 @@ void angehaktMelden(QObject* objekt) {
     melden(ereignis);
 }
 
+void nameMelden(QObject* objekt) {
+    if (!meldungenAn()) {
+        return;
+    }
+    QAccessibleEvent ereignis(objekt, QAccessible::NameChanged);
+    melden(ereignis);
+}
+
 } // namespace konzertina

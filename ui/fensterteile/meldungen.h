@@ -24,5 +24,7 @@ void mithoererSetzen(Mithoerer mithoerer);
 
 // A change of checked state, announced for `objekt`.
 void angehaktMelden(QObject* objekt);
+// A change of the name `objekt` is read by.
+void nameMelden(QObject* objekt);
 
 } // namespace konzertina

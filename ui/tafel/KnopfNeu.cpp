@@ -44,6 +44,10 @@ void TKnopfNeu::setSehen(bool sehen) {
     Sehen = sehen;
     tooltipAbgleichen();
     angehaktMelden(this);
+    // A button of the instrument is named by its note only while lit.
+    if (marker(index_).art == MarkerArt::Instrument) {
+        nameMelden(this);
+    }
 }
 
 void TKnopfNeu::setHinweis(const QString& hinweis) {

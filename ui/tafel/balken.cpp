@@ -9,7 +9,6 @@
 #include "meldungen.h"
 #include "texte.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 namespace konzertina {
@@ -59,11 +58,9 @@ void TBalken::namenMelden() {
     if (!meldungenAn()) {
         return;
     }
-    QAccessibleEvent balken(this, QAccessible::NameChanged);
-    melden(balken);
+    nameMelden(this);
     for (const Label& l : labels_) {
-        QAccessibleEvent label(l.widget, QAccessible::NameChanged);
-        melden(label);
+        nameMelden(l.widget);
     }
 }
 

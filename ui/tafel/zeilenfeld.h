@@ -16,6 +16,10 @@ public:
     TZeilenFeld(int zeile, QWidget* parent);
     int zeile() const { return zeile_; }
 
+Q_SIGNALS:
+    // A screen reader asked for the row's root to be set, the same as dropping the root label here.
+    void alsGrundtonGewaehlt(int zeile);
+
 private:
     int zeile_;
 };

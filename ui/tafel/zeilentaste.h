@@ -22,6 +22,10 @@ public:
     // Whether the key's note is on.
     bool an() const;
 
+Q_SIGNALS:
+    // A screen reader asked for the row's root to be set, the same as dropping the root label here.
+    void alsGrundtonGewaehlt(int zeile);
+
 private:
     int zeile_;
     const Zustand& zustand_;

@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, anzahlGrundtoene> grundtonNamen{
 constexpr std::array<std::string_view, balkenLabels.size()> balkenLabelNamen{
     "kleine Septime", "Quinte", "Durterz", "Mollterz", "Grundton",
 };
+static_assert(balkenLabels[grundTonLabelIndex].halbtoene == 0, "the root's label comes last");
 
 // Counts in words: speech reads figures well, but the words keep the names free of digits.
 constexpr std::array<std::string_view, 11> zahlWoerter{
@@ -58,13 +59,38 @@ QString platzName(int reihe) {
     return alsQString(plaetze[static_cast<std::size_t>(std::clamp(reihe, 1, 5) - 1)]);
 }
 
-const Knopf* knopfMit(std::string_view name) {
-    for (const Knopf& k : knopfKarte) {
-        if (k.druck.name == name || k.zug.name == name) {
-            return &k;
+// How many markers of the note one picture shows, after its side: "links zwei".
+QString anzahlAufDerSeite(int n) {
+    static constexpr std::array<std::string_view, 6> woerter{"keiner", "eins", "zwei",
+                                                             "drei",   "vier", "fünf"};
+    return alsQString(woerter[static_cast<std::size_t>(std::min(n, int(woerter.size()) - 1))]);
+}
+
+// Where a note's buttons lie in one bellows direction: "Druck links zwei, rechts eins"; a side without one
+// is left out, and a direction without any says so: "Druck keiner".
+QString lageImBalg(TTon ton, TBalgrichtung balg) {
+    QStringList seiten;
+    for (TSeite seite : {TSeite::Links, TSeite::Rechts}) {
+        int n = 0;
+        for (const Marker& m : KnopfListe) {
+            n += m.art == MarkerArt::Instrument && m.ton == ton && m.balg == balg && m.seite == seite;
+        }
+        if (n > 0) {
+            seiten << (seite == TSeite::Links ? u"links "_s : u"rechts "_s) % anzahlAufDerSeite(n);
         }
     }
-    return nullptr;
+    const QString richtung = balg == TBalgrichtung::Druck ? u"Druck"_s : u"Zug"_s;
+    return richtung % u' ' % (seiten.isEmpty() ? anzahlAufDerSeite(0) : seiten.join(u", "_s));
+}
+
+// Whether the instrument has a button for the note a row of the low octave stands for.
+bool aufDemInstrument(int zeile) {
+    return notenSpalte[static_cast<std::size_t>(zeile % anzahlGrundtoene)].ton.has_value();
+}
+
+// A chord tone by the row its label stands beside, and whether the instrument lacks it: "Quinte Dis fehlt".
+QString akkordton(std::string_view rolle, int zeile) {
+    return alsQString(rolle) % u' ' % zeilenTon(zeile) % (aufDemInstrument(zeile) ? QString() : u" fehlt"_s);
 }
 
 } // namespace
@@ -87,17 +113,23 @@ QString beschriftungAnsage(TTon ton, std::string_view beschriftung) {
     return oktave % alsQString(daten(ton).name);
 }
 
-QString markerAnsage(int index) {
+QString markerAnsage(int index, bool sehen) {
     const Marker& m = marker(index);
     if (m.art == MarkerArt::Spalte) {
         return zeilenNote(zeileNahe(m.pos.y)) % u", Spaltenmarker"_s;
     }
     const Knopf* k = knopfMit(m.name);
-    return beschriftungAnsage(m.ton, m.tonText) % u", "_s %
-           (m.seite == TSeite::Links ? u"links"_s : u"rechts"_s) % u", "_s %
-           (m.balg == TBalgrichtung::Druck ? u"Druck"_s : u"Zug"_s) % u", "_s %
-           (k->spalte == TKnopfspalte::Links ? u"linke Reihe"_s : u"rechte Reihe"_s) % u", "_s %
-           platzName(k->reihe);
+    const QString platz = (m.seite == TSeite::Links ? u"links"_s : u"rechts"_s) % u", "_s %
+                          (m.balg == TBalgrichtung::Druck ? u"Druck"_s : u"Zug"_s) % u", "_s %
+                          (k->spalte == TKnopfspalte::Links ? u"linke Reihe"_s : u"rechte Reihe"_s) %
+                          u", "_s % platzName(k->reihe);
+    // Dark, its note is the quiz's answer, which only the learner's question reveals.
+    return sehen ? beschriftungAnsage(m.ton, m.tonText) % u", "_s % platz : platz;
+}
+
+QString quizAntwort(int index) {
+    const Marker& m = marker(index);
+    return beschriftungAnsage(m.ton, m.tonText);
 }
 
 QString zeilenAnsage(int zeile) {
@@ -134,17 +166,22 @@ QString tonAnsage(TTon ton, bool an) {
     }
     const int n = knoepfeMit(ton);
     return name % u" an, "_s % alsQString(zahlWoerter[static_cast<std::size_t>(n)]) %
-           (n == 1 ? u" Knopf"_s : u" Knöpfe"_s);
+           (n == 1 ? u" Knopf. "_s : u" Knöpfe. "_s) % lageImBalg(ton, TBalgrichtung::Druck) % u". "_s %
+           lageImBalg(ton, TBalgrichtung::Zug);
 }
 
-// From the root up: the thirds, the fifth, the seventh, each by the note its label stands beside.
+// From the root up: the thirds, the fifth, the seventh, each by the note its label stands beside. Commas
+// only: Orca's default punctuation level reads colons and semicolons out as words.
 QString balkenZugAnsage(int oben) {
-    QString ansage = u"Grundton "_s % grundtonName(grundtonBeimBalken(oben));
-    for (std::size_t i = grundTonLabelIndex; i-- > 0;) {
-        ansage += (i + 1 == grundTonLabelIndex ? u": "_s : u", "_s) % alsQString(balkenLabelNamen[i]) % u' ' %
-                  zeilenTon(zeileNahe(oben + balkenLabels[i].oben));
+    QStringList teile;
+    for (std::size_t i = balkenLabels.size(); i-- > 0;) {
+        teile << akkordton(balkenLabelNamen[i], zeileNahe(oben + balkenLabels[i].oben));
     }
-    return ansage;
+    return teile.join(u", "_s);
+}
+
+QString grenzAnsage(TSchritt schritt) {
+    return schritt == TSchritt::Hoeher ? u"Grundton H ist der höchste"_s : u"Grundton C ist der tiefste"_s;
 }
 
 QString loeschAnsage() {

@@ -6,6 +6,7 @@
 // marker says which button it is, every row of the note column its note and octave, the chord bar the root
 // it stands on; and what is said when something changes.
 
+#include "akkordbalken.h"
 #include "ton.h"
 
 #include <QString>
@@ -25,9 +26,13 @@ struct Zustand;
 // A marker's label in words, by its note: "''G" is "ganz tiefes G", "'F#" "tiefes Fis", "C" "mittleres C",
 // "H'" "hohes H".
 QString beschriftungAnsage(TTon ton, std::string_view beschriftung);
-// A marker by its index in KnopfListe: "tiefes G, links, Druck, linke Reihe, oberster Knopf" for an
-// instrument marker, "C, untere Oktave, Spaltenmarker" for a column marker.
-QString markerAnsage(int index);
+// A marker by its index in KnopfListe, lit or dark: a lit instrument marker by its note and place,
+// "tiefes G, links, Druck, linke Reihe, oberster Knopf", a dark one by its place only, "links, Druck, linke
+// Reihe, oberster Knopf", since its note is the quiz's answer; a column marker by its row, "C, untere Oktave,
+// Spaltenmarker".
+QString markerAnsage(int index, bool sehen);
+// The quiz's answer for an instrument marker: its note in words, "tiefes G".
+QString quizAntwort(int index);
 // A row of the note column: "Fis, untere Oktave" for a note key, "Cis, untere Oktave, keine Taste" for a
 // blank panel.
 QString zeilenAnsage(int zeile);
@@ -41,11 +46,15 @@ QString balkenLabelAnsage(std::size_t label, int oben);
 
 // How many of the instrument's buttons sound the note, in push or in pull.
 int knoepfeMit(TTon ton);
-// A note switched: "D an, sechs Knöpfe", "D aus".
+// A note switched: on, with how many buttons sound it and where their markers lie, by bellows direction and
+// end, "D an, sechs Knöpfe. Druck links zwei, rechts eins. Zug links zwei, rechts eins"; off, "D aus".
 QString tonAnsage(TTon ton, bool an);
-// The bar moved to this top: its root and the chord tones its labels name,
-// "Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C".
+// The bar moved to this top: its root and the chord tones its labels name, each the instrument lacks said
+// to be missing, "Grundton D, Mollterz F, Durterz Fis, Quinte A, kleine Septime C",
+// "Grundton Fis, Mollterz A, Durterz Ais fehlt, Quinte Cis fehlt, kleine Septime E".
 QString balkenZugAnsage(int oben);
+// A step of the bar beyond the end of the column: "Grundton H ist der höchste".
+QString grenzAnsage(TSchritt schritt);
 // "alle Töne aus".
 QString loeschAnsage();
 // What an operation changed, from the state before to the state after: the notes switched, then the

@@ -9,6 +9,7 @@
 #include "ansagetexte.h"
 #include "balken.h"
 #include "balkenlabel.h"
+#include "notenspalte.h"
 #include "zeilenfeld.h"
 #include "zeilentaste.h"
 #include "zoomfenster.h"
@@ -50,19 +51,39 @@ private:
     std::function<bool()> angehakt_;
 };
 
-// A marker reads like a check box that the user cannot tick: lit is checked. It is named by its index.
+// A marker reads like a check box that the user cannot tick: lit is checked. It is named by its index and
+// its state. An instrument marker takes the focus from the keyboard only, by F6, and says so.
 class TMarkerZugang final : public TZugang {
 public:
     explicit TMarkerZugang(TKnopfNeu* knopf)
         : TZugang(
-              knopf, QAccessible::CheckBox, [knopf] { return markerAnsage(knopf->index()); },
-              [knopf] { return knopf->sehen(); }) {}
+              knopf, QAccessible::CheckBox, [knopf] { return markerAnsage(knopf->index(), knopf->sehen()); },
+              [knopf] { return knopf->sehen(); }),
+          knopf_(knopf) {}
 
-    // The tooltip of a dark marker is its label, which the name already says.
+    // The tooltip of a dark marker is the quiz's answer, which the learner asks for with space.
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Description ? QString() : TZugang::text(t);
     }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = TZugang::state();
+        s.focusable = s.focusable || !knopf_->hinweis().isEmpty();
+        return s;
+    }
+
+private:
+    TKnopfNeu* knopf_;
 };
+
+// The rows of the low octave take the root label: a screen reader offers that as an action of the row.
+QString alsGrundtonSetzen() {
+    return QStringLiteral("als Grundton setzen");
+}
+
+bool nimmtGrundton(int zeile) {
+    return grundtonBeimAblegen(zeile).has_value();
+}
 
 // A note key: a check box, checked while its note is on. Qt 6.4 gives no role that its AT-SPI bridge
 // presents as a toggle button, and Orca presents a push button without its checked state; a check box it
@@ -76,12 +97,18 @@ public:
           knopf_(knopf) {}
 
     QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        QStringList namen{pressAction()};
+        if (nimmtGrundton(knopf_->zeile())) {
+            namen << alsGrundtonSetzen();
+        }
+        return namen + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& aktion) override {
         if (aktion == pressAction()) {
             knopf_->click();
+        } else if (aktion == alsGrundtonSetzen() && nimmtGrundton(knopf_->zeile())) {
+            Q_EMIT knopf_->alsGrundtonGewaehlt(knopf_->zeile());
         } else {
             QAccessibleWidget::doAction(aktion);
         }
@@ -89,6 +116,27 @@ public:
 
 private:
     TZeilenTaste* knopf_;
+};
+
+// A blank panel of the column: its row's note as text, and in the low octave the root action.
+class TFeldZugang final : public TZugang {
+public:
+    explicit TFeldZugang(TZeilenFeld* feld)
+        : TZugang(feld, QAccessible::StaticText, [feld] { return zeilenAnsage(feld->zeile()); }),
+          feld_(feld) {}
+
+    QStringList actionNames() const override {
+        return nimmtGrundton(feld_->zeile()) ? QStringList{alsGrundtonSetzen()} : QStringList{};
+    }
+
+    void doAction(const QString& aktion) override {
+        if (aktion == alsGrundtonSetzen() && nimmtGrundton(feld_->zeile())) {
+            Q_EMIT feld_->alsGrundtonGewaehlt(feld_->zeile());
+        }
+    }
+
+private:
+    TZeilenFeld* feld_;
 };
 
 // Asked before Qt's own factory, for every class of an object from the most derived up; the first call
@@ -102,8 +150,7 @@ QAccessibleInterface* fabrik(const QString& /*klasse*/, QObject* objekt) {
         return new TTasteZugang(taste);
     }
     if (auto* feld = qobject_cast<TZeilenFeld*>(objekt)) {
-        const int zeile = feld->zeile();
-        return new TZugang(feld, QAccessible::StaticText, [zeile] { return zeilenAnsage(zeile); });
+        return new TFeldZugang(feld);
     }
     if (auto* balken = qobject_cast<TBalken*>(objekt)) {
         return new TZugang(balken, QAccessible::Grouping, [balken] { return balkenAnsage(balken->oben()); });
