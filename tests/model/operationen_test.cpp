@@ -330,5 +330,50 @@ TEST_F(Operationen, BalkenAbsetzenGleichtNachJedemEndeAb) {
     }
 }
 
+// Ctrl+Up and Ctrl+Down: the bar a semitone at a time through all twelve roots, each step adjusting the
+// column light as a drop does, and nothing at either end. From the start, between D sharp and E, the first
+// step goes to the nearer root in its direction.
+TEST_F(Operationen, GrundtonSchrittDurchAlleZwoelf) {
+    EXPECT_EQ(grundtonDaneben(balkenStartOben, TSchritt::Hoeher), TGrundton::E);
+    EXPECT_EQ(grundtonDaneben(balkenStartOben, TSchritt::Tiefer), TGrundton::Dis);
+
+    tippen(U"Cd"); // D lit beside the bar at C, in the low octave
+    n.anfragen.clear();
+    for (int k = 1; k < anzahlGrundtoene; ++k) {
+        ASSERT_TRUE(GrundtonSchritt(z, TSchritt::Hoeher, n));
+        EXPECT_EQ(z.balkenOben, balkenOben(grundtonAusHalbton(k)));
+        // D's lit column marker stands beside the bar wherever it goes.
+        const auto lit = leuchtend(z);
+        ASSERT_FALSE(lit.empty());
+        EXPECT_TRUE(imBalken(marker(*markerIndex(lit.front())).pos.y, z.balkenOben)) << lit.front();
+    }
+    EXPECT_EQ(leuchtend(z).front(), "D_KnopfH");
+    n.anfragen.clear();
+    EXPECT_FALSE(GrundtonSchritt(z, TSchritt::Hoeher, n));
+    EXPECT_TRUE(n.anfragen.empty());
+
+    for (int k = anzahlGrundtoene - 1; k-- > 0;) {
+        ASSERT_TRUE(GrundtonSchritt(z, TSchritt::Tiefer, n));
+        EXPECT_EQ(z.balkenOben, balkenOben(grundtonAusHalbton(k)));
+    }
+    EXPECT_EQ(leuchtend(z).front(), "D_KnopfN");
+    n.anfragen.clear();
+    EXPECT_FALSE(GrundtonSchritt(z, TSchritt::Tiefer, n));
+    EXPECT_TRUE(n.anfragen.empty());
+}
+
+// A step is a drop on the next root: the same requests, in the same order.
+TEST_F(Operationen, GrundtonSchrittWieEineAblage) {
+    tippen(U"Hd");
+    Zustand abgelegt = z;
+    Aufzeichnung ablage;
+    BalkenAbsetzen(abgelegt, TGrundton::Ais, ablage);
+    n.anfragen.clear();
+    ASSERT_TRUE(GrundtonSchritt(z, TSchritt::Tiefer, n));
+    EXPECT_EQ(n.anfragen, ablage.anfragen);
+    EXPECT_EQ(z.sehen, abgelegt.sehen);
+    EXPECT_EQ(z.balkenOben, abgelegt.balkenOben);
+}
+
 } // namespace
 } // namespace konzertina

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -563,6 +564,129 @@ private Q_SLOTS:
             gehoert.insert(buchstaben, name);
         }
         QCOMPARE(gehoert.size(), namen.size());
+    }
+
+    // F6 takes the focus into the instrument and back out. There the arrows go as the buttons lie, with
+    // the round ring on the focused one and the window scrolled to it; space asks a dark button's note,
+    // shown as its tooltip and said; letters reach the key map, and there are no mnemonics; F6 leads back
+    // to the button the focus came from, and again to the marker last visited; Tab goes on from that button.
+    void quiz() {
+        QWidget* beenden = kind(u"BitBtn1"_s);
+        QTRY_VERIFY(beenden->hasFocus());
+        auto* ring = form->findChild<TFokusRing*>();
+        auto* ansager = form->findChild<TAnsage*>();
+        hoeren();
+        const auto taste = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(form->windowHandle(), k, m);
+        };
+        const auto fokusAuf = [&](const QString& name) -> QByteArray {
+            QWidget* w = kind(name);
+            if (!w || !w->hasFocus()) {
+                const QWidget* f = QApplication::focusWidget();
+                return "the focus is on " + (f ? f->objectName().toLatin1() : QByteArray("nothing")) +
+                       ", not on " + name.toLatin1();
+            }
+            if (ring->markiert() != w || !ring->isVisible()) {
+                return "the ring does not mark " + name.toLatin1();
+            }
+            const QRect sichtbar = form->viewport()->rect();
+            if (!sichtbar.contains(QRect(w->mapTo(form->viewport(), QPoint()), w->size()))) {
+                return name.toLatin1() + " is scrolled out of sight";
+            }
+            return {};
+        };
+
+        taste(Qt::Key_F6);
+        QCOMPARE(fokusAuf(u"G2_Knopf"_s), QByteArray());
+        QAccessibleInterface* erster = zugang(u"G2_Knopf"_s);
+        QVERIFY(erster->state().focusable && erster->state().focused);
+        QCOMPARE(erster->text(QAccessible::Name), u"links, Druck, linke Reihe, oberster Knopf"_s);
+
+        taste(Qt::Key_Space);
+        QTRY_VERIFY(test::tooltipLabel());
+        QCOMPARE(QToolTip::text(), u"'G"_s);
+        const QPoint mitte = kind(u"G2_Knopf"_s)->mapToGlobal(kind(u"G2_Knopf"_s)->rect().center());
+        QVERIFY(test::tooltipLabel()->geometry().intersects(QRect(mitte, mitte).adjusted(-64, -64, 64, 64)));
+        QCOMPARE(ansager->text(), u"tiefes G"_s);
+
+        // Up at the top stays; on along a row of pictures, down a column and into the pull picture.
+        const std::pair<Qt::Key, const char*> weg[] = {
+            {Qt::Key_Up, "G2_Knopf"},    {Qt::Key_Down, "E1_Knopf"},   {Qt::Key_Right, "H1_Knopf"},
+            {Qt::Key_Right, "H2_Knopf"}, {Qt::Key_Down, "D3_Knopf"},   {Qt::Key_Down, "G7_Knopf"},
+            {Qt::Key_Down, "H3_Knopf"},  {Qt::Key_Down, "Fis2_Knopf"}, {Qt::Key_Right, "H5_Knopf"},
+            {Qt::Key_Right, "H5_Knopf"},
+        };
+        for (const auto& [k, name] : weg) {
+            taste(k);
+            QCOMPARE(fokusAuf(QString::fromLatin1(name)), QByteArray());
+        }
+        const int obenVorher = form->zustand().balkenOben;
+        taste(Qt::Key_Up, Qt::ControlModifier);
+        QVERIFY(form->zustand().balkenOben < obenVorher);
+        tippen(u"hb"_s); // "b" presses no "&Beenden" here
+        QVERIFY(form->isVisible());
+        QCOMPARE(fokusAuf(u"H5_Knopf"_s), QByteArray());
+        QVERIFY(kind<TKnopfNeu>(u"H5_Knopf"_s)->sehen());
+        // Lit, the button is named by its note; space says it, and no tooltip comes up.
+        QCOMPARE(zugang(u"H5_Knopf"_s)->text(QAccessible::Name),
+                 u"tiefes H, rechts, Zug, rechte Reihe, oberster Knopf"_s);
+        QToolTip::hideText();
+        QTRY_VERIFY(!test::tooltipLabel());
+        taste(Qt::Key_Space);
+        QCOMPARE(ansager->text(), u"tiefes H"_s);
+        QVERIFY(!test::tooltipLabel());
+
+        taste(Qt::Key_F6);
+        QCOMPARE(fokusAuf(u"BitBtn1"_s), QByteArray());
+        taste(Qt::Key_F6);
+        QCOMPARE(fokusAuf(u"H5_Knopf"_s), QByteArray());
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokusAuf(u"C1_Button"_s), QByteArray());
+        taste(Qt::Key_F6);
+        taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fokusAuf(u"BitBtn1"_s), QByteArray());
+    }
+
+    void quizRing_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("Zoom 1") << 1.0;
+        QTest::newRow("Zoom 2") << 2.0;
+    }
+    // Around a focused marker, lit or dark, the ring is round and lies outside the circle: across the
+    // marker's middle, from outside inwards, a light band, then a dark one, then the lit circle's rim.
+    void quizRing() {
+        QFETCH(double, zoom);
+        zoomen(zoom);
+        tippen(u"g"_s);
+        QTest::keyClick(form->windowHandle(), Qt::Key_F6);
+        auto* knopf = kind<TKnopfNeu>(u"G2_Knopf"_s);
+        QTRY_VERIFY(knopf->hasFocus());
+        auto* ring = form->findChild<TFokusRing*>();
+        QTRY_COMPARE(ring->markiert(), knopf);
+        QVERIFY(ring->geometry().contains(knopf->geometry()) && ring->geometry() != knopf->geometry());
+        QWidget* inhalt = knopf->parentWidget();
+        const QRect r = knopf->geometry();
+        const QImage bild = inhalt->grab(ring->geometry()).toImage();
+        const int y = r.center().y() - ring->y();
+        QColor innen;
+        int hell = -1;
+        int dunkel = -1;
+        for (int x = 0; x <= r.center().x() - ring->x(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (hell < 0 && leuchtdichte(c) > 0.8) {
+                hell = x;
+            } else if (hell >= 0 && dunkel < 0 && leuchtdichte(c) < 0.02) {
+                dunkel = x;
+            }
+        }
+        QVERIFY2(hell >= 0 && dunkel > hell, qPrintable(u"light at %1, dark at %2"_s.arg(hell).arg(dunkel)));
+        // Both bands outside the marker's own square, so that they cover nothing of the lit circle.
+        QVERIFY2(ring->x() + dunkel < r.left(),
+                 qPrintable(u"dark band at %1, marker from %2"_s.arg(ring->x() + dunkel).arg(r.left())));
+        // Inside the ring the lit circle shows its colour, the ring leaves it be.
+        QCOMPARE(bild.pixelColor(r.center() - ring->pos()),
+                 QColor(rotVon(daten(TTon::G).farbe), gruenVon(daten(TTon::G).farbe),
+                        blauVon(daten(TTon::G).farbe)));
     }
 
     void panels() {

@@ -82,6 +82,7 @@ bool TInstrumentFokus::zurueck() {
         return false;
     }
     herkunft_->setFocus(Qt::OtherFocusReason);
+    fenster_.ensureWidgetVisible(herkunft_);
     return true;
 }
 

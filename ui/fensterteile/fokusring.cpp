@@ -147,24 +147,26 @@ bool TFokusRing::rund() const {
     return knopf_ && knopf_->property(rundMarke).toBool();
 }
 
-// Both bands and a pixel to spare, beyond the control's edge.
+// Both bands and a pixel to spare, beyond the control's edge. Over a photograph the light band is as wide
+// as the dark one: a thin line would vanish in the picture's own light spots.
 int TFokusRing::rundRand() const {
-    return kantenBreite(fokusInnenBreite + fokusAussenBreite, faktor()) + 1;
+    return kantenBreite(2 * fokusInnenBreite, faktor()) + 1;
 }
 
-// Centred on the control, the dark band just outside the largest circle it holds, the light one beyond.
+// Centred on the control, the dark band from the rim of the circle it draws when lit, one unit narrower
+// than itself, and the light band beyond.
 void TFokusRing::rundZeichnen(QPainter& p) const {
     const double f = faktor();
     const QRectF innen = QRectF(rect()).adjusted(rundRand(), rundRand(), -rundRand(), -rundRand());
-    const double kreis = std::min(innen.width(), innen.height()) / 2;
-    const double dunkel = kantenBreite(fokusInnenBreite, f);
-    const double hell = kantenBreite(fokusAussenBreite, f);
+    const double kreis = (std::min(innen.width(), innen.height()) - f) / 2;
+    const double breite = kantenBreite(fokusInnenBreite, f);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(fokusInnenFarbe, dunkel));
-    p.drawEllipse(innen.center(), kreis + dunkel / 2, kreis + dunkel / 2);
-    p.setPen(QPen(fokusAussenFarbe, hell));
-    p.drawEllipse(innen.center(), kreis + dunkel + hell / 2, kreis + dunkel + hell / 2);
+    const QPointF mitte = innen.center() - QPointF(f, f) / 2;
+    p.setPen(QPen(fokusInnenFarbe, breite));
+    p.drawEllipse(mitte, kreis + breite / 2, kreis + breite / 2);
+    p.setPen(QPen(fokusAussenFarbe, breite));
+    p.drawEllipse(mitte, kreis + 1.5 * breite, kreis + 1.5 * breite);
 }
 
 // Each side's light band by the ground beyond the middle of the side, then the dark band inside them.
