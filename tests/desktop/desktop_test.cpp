@@ -220,6 +220,40 @@ TEST_F(Desktop, TooltipUeberDunklemMarker) {
     }));
 }
 
+// Keys only, the pointer resting aside: Ctrl+Down from the start down to C, Ctrl+Up from there to H, so
+// that the bar stands on each of the twelve roots in turn, those without a letter among them; then the quiz:
+// F6 into the instrument, an arrow down its first column, and space opens the tooltip of the dark button
+// that has the focus.
+TEST_F(Desktop, OhneMaus) {
+    s().zeigen({1, 1});
+    const auto schritt = [this](const char* taste, TGrundton grundton) {
+        s().taste(taste);
+        return s().schirmZeigt(zeigt({}, balkenOben(grundton)));
+    };
+    for (int k = halbton(TGrundton::Dis); k >= 0; --k) {
+        ASSERT_TRUE(schritt("ctrl+Down", grundtonAusHalbton(k)));
+    }
+    for (int k = 1; k < anzahlGrundtoene; ++k) {
+        ASSERT_TRUE(schritt("ctrl+Up", grundtonAusHalbton(k)));
+    }
+
+    const int quiz = *markerIndex("E1_Knopf"); // below the first button of the left end's push picture
+    const QPoint mitte = aufDemSchirm(markerMitte(quiz));
+    s().taste("F6");
+    s().taste("Down");
+    s().taste("space");
+    EXPECT_TRUE(s().warteBis([&] {
+        for (const XFenster& f : s().x().fenster()) {
+            if (f.sichtbar && f.ohneWm) {
+                return QRect(mitte, mitte).adjusted(-64, -64, 64, 64).intersects(f.rahmen)
+                           ? std::string()
+                           : "a tooltip window far from " + std::string(marker(quiz).name);
+            }
+        }
+        return "no tooltip window over " + std::string(marker(quiz).name);
+    }));
+}
+
 // "?" presses "Hilfe &?" wherever the focus rests on a button, and brings the help window forward,
 // whether it stood behind the main window or had been closed.
 enum class Vorher { HilfeDahinter, HilfeGeschlossen, FokusAufNotentaste };

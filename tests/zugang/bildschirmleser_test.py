@@ -27,23 +27,32 @@ HAUPTFENSTER = "Töne auf der Deutschen Konzertina"
 HILFEFENSTER = "Gebrauchsanleitung"
 
 # The markers of D and the column marker beside the bar at its start (top 183: the high one).
-D_MARKER = {
-    "tiefes D, links, Druck, rechte Reihe, zweiter Knopf von unten",
-    "mittleres D, links, Druck, rechte Reihe, oberster Knopf",
-    "hohes D, rechts, Druck, linke Reihe, mittlerer Knopf",
-    "tiefes D, links, Zug, linke Reihe, mittlerer Knopf",
-    "mittleres D, rechts, Zug, rechte Reihe, zweiter Knopf von oben",
-    "tiefes D, links, Zug, rechte Reihe, unterster Knopf",
-    "D, obere Oktave, Spaltenmarker",
+# D's markers: a button of the instrument is named by its place while dark, by its note first while lit; the
+# column marker by its row in either state.
+D_KNOEPFE = {
+    "links, Druck, rechte Reihe, zweiter Knopf von unten": "tiefes D",
+    "links, Druck, rechte Reihe, oberster Knopf": "mittleres D",
+    "rechts, Druck, linke Reihe, mittlerer Knopf": "hohes D",
+    "links, Zug, linke Reihe, mittlerer Knopf": "tiefes D",
+    "rechts, Zug, rechte Reihe, zweiter Knopf von oben": "mittleres D",
+    "links, Zug, rechte Reihe, unterster Knopf": "tiefes D",
 }
+D_SPALTE = {"D, obere Oktave, Spaltenmarker"}
+
+
+def d_marker(an):
+    """D's markers by the names they have lit (`an`) or dark."""
+    return D_SPALTE | {note + ", " + platz if an else platz for platz, note in D_KNOEPFE.items()}
+
+
 D_TASTEN = {"D, untere Oktave", "D, obere Oktave"}
 
 # A sample of every kind of node, by role.
 ERWARTET = [
     (pyatspi.ROLE_FRAME, HAUPTFENSTER),
     (pyatspi.ROLE_FRAME, HILFEFENSTER),
-    (pyatspi.ROLE_CHECK_BOX, "tiefes G, links, Druck, linke Reihe, oberster Knopf"),
-    (pyatspi.ROLE_CHECK_BOX, "hohes Fis, rechts, Zug, linke Reihe, unterster Knopf"),
+    (pyatspi.ROLE_CHECK_BOX, "links, Druck, linke Reihe, oberster Knopf"),
+    (pyatspi.ROLE_CHECK_BOX, "rechts, Zug, linke Reihe, unterster Knopf"),
     (pyatspi.ROLE_CHECK_BOX, "H, untere Oktave, Spaltenmarker"),
     (pyatspi.ROLE_CHECK_BOX, "C, obere Oktave, Spaltenmarker"),
     (pyatspi.ROLE_CHECK_BOX, "Fis, untere Oktave"),
@@ -248,17 +257,20 @@ def pruefen(programm, drucken):
                 "%d check boxes with %d names, not %d"
                 % (len(marker), len({k.name for k in marker}), ANZAHL_ANKREUZBAR)
             )
-        schalter = [namen[n] for n in sorted(D_MARKER | D_TASTEN)]
+        schalter = [namen[n] for n in sorted(d_marker(False) | D_TASTEN)]
         ohr = Mithoerer()
         tippen = ["xdotool", "type", "--delay", "50"]
         xumgebung = dict(os.environ, DISPLAY=anzeige)
 
-        for taste, an, ansage in (("d", True, "D an, sechs Knöpfe"), ("d", False, "D aus")):
+        for taste, an, ansage in (
+            ("d", True, "D an, sechs Knöpfe. Druck links zwei, rechts eins. Zug links zwei, rechts eins"),
+            ("d", False, "D aus"),
+        ):
             ohr.gehoert.clear()
             subprocess.run(tippen + [taste], env=xumgebung, check=True, timeout=FRIST)
             warten(
                 "the announcements of %s after %r" % ("checked" if an else "unchecked", taste),
-                lambda: ohr.angehakt(D_MARKER | D_TASTEN, an),
+                lambda: ohr.angehakt(d_marker(an) | D_TASTEN, an),
                 gesehen=lambda: "heard %s" % ohr.gehoert,
                 prozess=prog,
             )
@@ -274,7 +286,7 @@ def pruefen(programm, drucken):
                 gesehen=lambda: "heard %s" % ohr.gehoert,
                 prozess=prog,
             )
-            andere = [k.name for k in marker if k.name not in D_MARKER | D_TASTEN and angehakt(k)]
+            andere = [k.name for k in marker if k.name not in d_marker(an) | D_TASTEN and angehakt(k)]
             if andere:
                 raise Fehlschlag("checked though not D: %s" % andere)
 
@@ -292,7 +304,7 @@ def pruefen(programm, drucken):
             gesehen=lambda: "heard %s" % ohr.gehoert,
             prozess=prog,
         )
-        akkord = "Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"
+        akkord = "Grundton D, Mollterz F, Durterz Fis, Quinte A, kleine Septime C"
         warten(
             "the notification %r" % akkord,
             lambda: ohr.gesagt(akkord),

@@ -34,15 +34,36 @@ KNOPF = ("Druckknopf", "Knopf")
 # a final period is not part of what is said (`vergleichbar`). The key echo Orca speaks itself ("d",
 # "Umschalt links", "Nummer" or "#"), and the role word "Benachrichtigung" Orca 48 says before a
 # notification's text, come between and are not asserted.
+class Beginnt(str):
+    """An utterance known by how it begins: a step that says more, checked in full elsewhere."""
+
+
+# A dark button of the instrument, focused: its place, not its note, which is the quiz's answer.
+def dunkler_knopf(platz):
+    return platz + " Kontrollkästchen nicht ausgewählt"
+
+
 SCHRITTE = [
-    ("d", ["D an, sechs Knöpfe"]),
+    ("d", ["D an, sechs Knöpfe. Druck links zwei, rechts eins. Zug links zwei, rechts eins"]),
     ("d", ["D aus"]),
-    ("shift+d", ["Grundton D: Mollterz F, Durterz Fis, Quinte A, kleine Septime C"]),
-    ("numbersign", ["Fis an, drei Knöpfe"]),
+    ("shift+d", ["Grundton D, Mollterz F, Durterz Fis, Quinte A, kleine Septime C"]),
+    ("numbersign", ["Fis an, drei Knöpfe. Druck keiner. Zug links eins, rechts zwei"]),
     ("l", ["alle Töne aus"]),
     ("Tab", ["C, untere Oktave Kontrollkästchen nicht ausgewählt"]),
-    ("space", ["ausgewählt", "C an, sechs Knöpfe"]),
+    ("space", ["ausgewählt", Beginnt("C an, sechs Knöpfe")]),
     ("space", ["nicht ausgewählt", "C aus"]),
+    # Strg+Pfeil auf: the bar a semitone up, through the roots no letter reaches.
+    ("ctrl+Up", [Beginnt("Grundton Dis fehlt")]),
+    ("ctrl+Up", [Beginnt("Grundton E,")]),
+    ("ctrl+Up", [Beginnt("Grundton F,")]),
+    ("ctrl+Up", [Beginnt("Grundton Fis,")]),
+    ("ctrl+Up", [Beginnt("Grundton G,")]),
+    ("ctrl+Up", ["Grundton Gis fehlt, Mollterz H, Durterz C, Quinte Dis fehlt, kleine Septime Fis"]),
+    # The quiz: F6 into the instrument, an arrow down the column, space for the answer, F6 back.
+    ("F6", [dunkler_knopf("links, Druck, linke Reihe, oberster Knopf")]),
+    ("Down", [dunkler_knopf("links, Druck, linke Reihe, zweiter Knopf von oben")]),
+    ("space", ["tiefes E"]),
+    ("F6", ["C, untere Oktave Kontrollkästchen nicht ausgewählt"]),
 ]
 START = [HAUPTFENSTER + " Rahmen", {"Beenden " + rolle for rolle in KNOPF}]
 EINGESCHALTET = "Bildschirmleser an"
@@ -200,7 +221,10 @@ def vergleichbar(text):
 
 
 def gesagt(gesprochen, erwartet):
-    """Whether one spoken utterance is the expected one (a text, or a set of texts that say the same)."""
+    """Whether one spoken utterance is the expected one (a text, or a set of texts that say the same, or
+    the beginning of a text)."""
+    if isinstance(erwartet, Beginnt):
+        return gesprochen.strip().startswith(erwartet)
     formen = {erwartet} if isinstance(erwartet, str) else erwartet
     return vergleichbar(gesprochen) in {vergleichbar(f) for f in formen}
 
