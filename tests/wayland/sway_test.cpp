@@ -297,11 +297,17 @@ protected:
 
     QPoint aufDemSchirm(QPointF inhalt) const { return abbildung.aufDenSchirm(inhalt); }
 
-    ::testing::AssertionResult tippen(const std::string& zeichen) {
-        const desktop::Ergebnis e =
-            desktop::ausfuehren({{"wtype", zeichen}, sway->umgebung(), {}}, zeigerFrist);
+    ::testing::AssertionResult tippen(const std::string& zeichen) { return wtype({zeichen}); }
+    // A key that types nothing, held with Ctrl: "Up" is Ctrl+Up.
+    ::testing::AssertionResult mitStrg(const std::string& taste) {
+        return wtype({"-M", "ctrl", "-k", taste, "-m", "ctrl"});
+    }
+    ::testing::AssertionResult wtype(const std::vector<std::string>& argumente) {
+        std::vector<std::string> befehl{"wtype"};
+        befehl.insert(befehl.end(), argumente.begin(), argumente.end());
+        const desktop::Ergebnis e = desktop::ausfuehren({befehl, sway->umgebung(), {}}, zeigerFrist);
         if (!e.ende || !e.ende->erfolgreich()) {
-            return ::testing::AssertionFailure() << "wtype " << zeichen << ": " << e.ausgabe;
+            return ::testing::AssertionFailure() << "wtype " << argumente.front() << ": " << e.ausgabe;
         }
         return ::testing::AssertionSuccess();
     }
@@ -404,6 +410,21 @@ TEST_F(SwayEingabe, Tasten) {
     ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
     ASSERT_TRUE(tippen("D"));
     EXPECT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Tief), balkenOben(TGrundton::D))));
+}
+
+// Ctrl+Down and Ctrl+Up from the virtual keyboard step the bar a semitone, onto roots no letter reaches.
+TEST_F(SwayEingabe, GrundtonMitStrgUndPfeil) {
+    starten();
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_TRUE(mitStrg("Down"));
+    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, {}, balkenOben(TGrundton::Dis))));
+    ASSERT_TRUE(mitStrg("Down"));
+    ASSERT_TRUE(mitStrg("Down"));
+    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, {}, balkenOben(TGrundton::Cis))));
+    ASSERT_TRUE(mitStrg("Up"));
+    EXPECT_TRUE(schirmZeigt(zeigt(abbildung, {}, balkenOben(TGrundton::D))));
 }
 
 // Drags of the root label one after the other, with D lit, each ending as on X11. A key typed after each
