@@ -608,6 +608,10 @@ private Q_SLOTS:
         const QPoint mitte = kind(u"G2_Knopf"_s)->mapToGlobal(kind(u"G2_Knopf"_s)->rect().center());
         QVERIFY(test::tooltipLabel()->geometry().intersects(QRect(mitte, mitte).adjusted(-64, -64, 64, 64)));
         QCOMPARE(ansager->text(), u"tiefes G"_s);
+        // Lit, the button offers no tooltip: the answer goes with the light.
+        tippen(u"g"_s);
+        QTRY_VERIFY(!test::tooltipLabel());
+        tippen(u"g"_s);
 
         // Up at the top stays; on along a row of pictures, down a column and into the pull picture.
         const std::pair<Qt::Key, const char*> weg[] = {

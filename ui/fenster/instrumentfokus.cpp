@@ -128,7 +128,8 @@ bool TInstrumentFokus::eventFilter(QObject* objekt, QEvent* event) {
     }
     case QEvent::KeyRelease: {
         const auto& k = *static_cast<QKeyEvent*>(event);
-        // Shown as the key comes up: a tooltip hides at every key event, its own key's release among them.
+        // Shown as the key comes up: where Qt hides tooltips at key events (on macOS), the key's own release
+        // would take it away again.
         if (k.key() == Qt::Key_Space && ohneZusatz(k) && !k.isAutoRepeat()) {
             fragen(*knopf);
             return true;

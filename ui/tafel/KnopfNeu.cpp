@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QToolTip>
 
 namespace konzertina {
 
@@ -60,8 +61,13 @@ void TKnopfNeu::setHinweis(const QString& hinweis) {
 
 // The tooltip follows the shown flag at once, not only when the marker is next painted: a marker switched
 // while scrolled out of view must not keep a stale tooltip.
+// A tooltip still up with this label, asked for by hovering or by space, goes when the marker lights: all
+// markers of a note light together, and a lit one offers nothing.
 void TKnopfNeu::tooltipAbgleichen() {
     setToolTip(Sehen ? QString() : Hinweis);
+    if (Sehen && !Hinweis.isEmpty() && QToolTip::isVisible() && QToolTip::text() == Hinweis) {
+        QToolTip::hideText();
+    }
 }
 
 void TKnopfNeu::changeEvent(QEvent* event) {
