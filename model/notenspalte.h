@@ -81,6 +81,20 @@ constexpr std::optional<TGrundton> grundtonBeimAblegen(int zeile) {
     return grundtonAusHalbton(zeile);
 }
 
+// The nearest row with a note key above (`richtung` +1) or below (-1) a row, past the blank panels; none
+// beyond the top and the bottom key, for a row outside the column or for any other direction.
+constexpr std::optional<int> tasteDaneben(int zeile, int richtung) {
+    if (zeile < 0 || zeile >= anzahlZeilen || (richtung != 1 && richtung != -1)) {
+        return std::nullopt;
+    }
+    for (int r = zeile + richtung; r >= 0 && r < anzahlZeilen; r += richtung) {
+        if (notenSpalte[static_cast<std::size_t>(r)].ton) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
 // The row of a note in an octave; H has a low row only.
 constexpr std::optional<int> zeileVon(TTon ton, Oktave oktave) {
     for (int r = 0; r < anzahlZeilen; ++r) {

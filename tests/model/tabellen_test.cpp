@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -175,6 +176,46 @@ TEST(Notenspalte, ZeilenUndAblageZiele) {
     EXPECT_FALSE(grundtonBeimAblegen(-1));
     EXPECT_FALSE(zeileVon(TTon::H, Oktave::Hoch));
     EXPECT_EQ(zeileVon(TTon::H, Oktave::Tief), 11);
+}
+
+// Up and Down on the note keys go by place: the nearest key above or below, past the blank panels of the
+// sharps, and nowhere beyond the top and the bottom key.
+TEST(Notenspalte, TasteDarueberUndDarunter) {
+    constexpr int hoch = 1;
+    constexpr int runter = -1;
+    struct Fall {
+        int zeile;
+        int richtung;
+        std::optional<int> ziel;
+    };
+    const std::vector<Fall> faelle{
+        {0, hoch, 2},   // C over Cis_Panel to D
+        {2, runter, 0}, // and back
+        {2, hoch, 4},   // D over Dis_Panel to E, not to F as the tab order goes
+        {4, hoch, 5},   // E to F: no panel between
+        {5, runter, 4},
+        {7, hoch, 9}, // G over Panel1 to A
+        {9, runter, 7},
+        {9, hoch, 11},  // A over Ais_Panel to H
+        {11, hoch, 12}, // H to the C of the octave above
+        {12, runter, 11},
+        {19, hoch, 21},           // G over Panel5 to the top key
+        {21, hoch, std::nullopt}, // Panel6 above the top key is no key
+        {21, runter, 19},
+        {0, runter, std::nullopt}, // the bottom key
+        {1, hoch, 2},              // from a blank panel
+        {1, runter, 0},
+        {22, runter, 21},
+        {22, hoch, std::nullopt},
+        {-1, hoch, std::nullopt}, // outside the column
+        {23, runter, std::nullopt},
+        {2, 0, std::nullopt}, // no direction
+        {2, 2, std::nullopt}, // a step of two is no direction either
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.zeile) + " " + std::to_string(f.richtung));
+        EXPECT_EQ(tasteDaneben(f.zeile, f.richtung), f.ziel);
+    }
 }
 
 // Every bar top that can occur: the one at start and the twelve root tops.

@@ -3,6 +3,7 @@
 // label, the keyboard, tooltips, repainting and the fit of every caption.
 
 #include "KnopfNeu.h"
+#include "anordnung.h"
 #include "form1.h"
 #include "form2.h"
 #include "hilfen.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +48,22 @@ QImage testbild() {
     }
     return bild;
 }
+
+// The keys that reach a widget by propagation, no child having taken them.
+class AnkommendeTasten final : public QObject {
+public:
+    explicit AnkommendeTasten(QWidget& widget) { widget.installEventFilter(this); }
+
+    QList<QKeyCombination> tasten;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            tasten.append(static_cast<QKeyEvent*>(event)->keyCombination());
+        }
+        return QObject::eventFilter(objekt, event);
+    }
+};
 
 } // namespace
 
@@ -511,6 +529,90 @@ private Q_SLOTS:
             reihe << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(reihe, erwartet);
+    }
+
+    // Up and Down on a note key go to the nearest key above or below, past the blank panels, and stay at
+    // the top and the bottom key; Left and Right follow the tab order as on every button. An arrow with a
+    // modifier is the window's: the key leaves it to go on to the window.
+    void pfeileInDerNotenspalte_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<Qt::Key>("taste");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<bool>("beimFenster");
+        QTest::addColumn<bool>("balkenRueckt"); // Ctrl+Up and Ctrl+Down, the window's shortcuts
+        const Qt::KeyboardModifiers ohne = Qt::NoModifier;
+        const Qt::KeyboardModifiers strg = Qt::ControlModifier;
+        const auto fall = [](const char* name, const char* start, Qt::Key taste, Qt::KeyboardModifiers mods,
+                             const char* fokus, bool beimFenster, bool balkenRueckt = false) {
+            QTest::newRow(name) << QString::fromLatin1(start) << taste << mods << QString::fromLatin1(fokus)
+                                << beimFenster << balkenRueckt;
+        };
+        fall("C hoch über Cis", "C1_Button", Qt::Key_Up, ohne, "D1_Button1", false);
+        fall("D runter über Cis", "D1_Button1", Qt::Key_Down, ohne, "C1_Button", false);
+        fall("D hoch über Dis", "D1_Button1", Qt::Key_Up, ohne, "E1_Button", false);
+        fall("E hoch ohne Lücke", "E1_Button", Qt::Key_Up, ohne, "F1_Button", false);
+        fall("G hoch über Panel1", "G1_Button", Qt::Key_Up, ohne, "A_Button", false);
+        fall("A runter über Panel1", "A_Button", Qt::Key_Down, ohne, "G1_Button", false);
+        fall("H hoch in die obere Oktave", "H1_Button", Qt::Key_Up, ohne, "C2Button", false);
+        fall("oberes C runter", "C2Button", Qt::Key_Down, ohne, "H1_Button", false);
+        fall("oberes G hoch über Panel5", "G2_Button", Qt::Key_Up, ohne, "Button8", false);
+        fall("oberste Taste bleibt", "Button8", Qt::Key_Up, ohne, "Button8", false);
+        fall("unterste Taste bleibt", "C1_Button", Qt::Key_Down, ohne, "C1_Button", false);
+        fall("Ziffernblock hoch", "D1_Button1", Qt::Key_Up, Qt::KeypadModifier, "E1_Button", false);
+        fall("Strg+hoch rückt den Balken", "D1_Button1", Qt::Key_Up, strg, "D1_Button1", false, true);
+        fall("Strg+runter rückt den Balken", "D1_Button1", Qt::Key_Down, strg, "D1_Button1", false, true);
+        fall("Strg+hoch an der obersten Taste", "Button8", Qt::Key_Up, strg, "Button8", false, true);
+        fall("Umschalt+runter geht ans Fenster", "E1_Button", Qt::Key_Down, Qt::ShiftModifier, "E1_Button",
+             true);
+        // The tab order runs C, G, E, D, F.
+        fall("links wie die Tab-Folge", "D1_Button1", Qt::Key_Left, ohne, "E1_Button", false);
+        fall("rechts wie die Tab-Folge", "D1_Button1", Qt::Key_Right, ohne, "F1_Button", false);
+    }
+    void pfeileInDerNotenspalte() {
+        QFETCH(QString, start);
+        QFETCH(Qt::Key, taste);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(QString, fokus);
+        QFETCH(bool, beimFenster);
+        QFETCH(bool, balkenRueckt);
+        kind(start)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), kind(start));
+        const AnkommendeTasten amFenster(*form);
+        QTest::keyClick(form->windowHandle(), taste, mods);
+        QCOMPARE(QApplication::focusWidget()->objectName(), fokus);
+        QCOMPARE(amFenster.tasten.contains(QKeyCombination(mods, taste)), beimFenster);
+        QCOMPARE(form->zustand().balkenOben != balkenStartOben, balkenRueckt);
+        // Arrows switch no note.
+        QVERIFY(leuchtende(*form).isEmpty());
+    }
+
+    // Where the window scrolls, the key that Up or Down moves to comes into view, as on Tab.
+    void pfeileZeigenDieTaste() {
+        form->resize(kleinsteGroesse(hauptfensterNormal));
+        QTRY_COMPARE(form->size(), kleinsteGroesse(hauptfensterNormal));
+        QWidget* sicht = form->viewport();
+        const auto inSicht = [sicht](const QWidget* w) {
+            return sicht->rect().contains(QRect(w->mapTo(sicht, QPoint(0, 0)), w->size()));
+        };
+        QWidget* unten = kind(u"C1_Button"_s);
+        unten->setFocus();
+        form->ensureWidgetVisible(unten);
+        QTRY_VERIFY(inSicht(unten));
+        QVERIFY2(!inSicht(kind(u"Button8"_s)), "the window is too small to show the whole column");
+        // To the end and back, each key in view; a key that stays where it is ends the way.
+        for (const Qt::Key taste : {Qt::Key_Up, Qt::Key_Down}) {
+            QString vorher;
+            for (int schritt = 0;
+                 schritt < anzahlZeilen && QApplication::focusWidget()->objectName() != vorher; ++schritt) {
+                vorher = QApplication::focusWidget()->objectName();
+                QTest::keyClick(form->windowHandle(), taste);
+                QVERIFY2(inSicht(QApplication::focusWidget()),
+                         qPrintable(QApplication::focusWidget()->objectName()));
+            }
+            QCOMPARE(QApplication::focusWidget()->objectName(), vorher);
+            QCOMPARE(vorher, taste == Qt::Key_Up ? u"Button8"_s : u"C1_Button"_s);
+        }
     }
 
     // Dark instrument markers tell their note; lit ones, column markers and everything but the bar say

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 
 using namespace konzertina;
+using namespace Qt::StringLiterals;
 
 class Form2Test : public konzertina::test::Hauptfenster {
     Q_OBJECT
@@ -229,6 +231,36 @@ private Q_SLOTS:
             QVERIFY2(stelle > bisher, ueberschrift);
             bisher = stelle;
         }
+    }
+
+    // The guide names the keyboard's ways where it describes each task, for readers without a mouse.
+    void tastaturwege_data() {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QString>("abschnitt"); // the heading the word stands under, before the next one
+        const QString neu = u"a) Neu lernen"_s;
+        const QString wiederholen = u"b) Wiederholen"_s;
+        const QString akkord = u"2. Hilfe beim Finden eines Akkords"_s;
+        QTest::newRow("Tab") << u"Tab"_s << neu;
+        QTest::newRow("Leertaste") << u"Leertaste"_s << neu;
+        QTest::newRow("Lage angesagt") << u"Bildschirmleser"_s << neu;
+        QTest::newRow("F6") << u"F6"_s << wiederholen;
+        QTest::newRow("Pfeiltasten") << u"Pfeiltasten"_s << wiederholen;
+        QTest::newRow("Leertaste zeigt den Ton") << u"Leertaste"_s << wiederholen;
+        QTest::newRow("Strg") << u"Strg + Pfeil"_s << akkord;
+        QTest::newRow("Grundtöne ohne Buchstaben") << u"Cis, Dis, Gis und Ais"_s << akkord;
+        QTest::newRow("fehlt") << u"„fehlt“"_s << akkord;
+    }
+    void tastaturwege() {
+        QFETCH(QString, wort);
+        QFETCH(QString, abschnitt);
+        const QString text = memo()->toPlainText();
+        const qsizetype anfang = text.indexOf(abschnitt);
+        QVERIFY2(anfang >= 0, qPrintable(abschnitt));
+        // The next heading: a line that starts with "N. " or, indented, with "x) ".
+        static const QRegularExpression ueberschrift(uR"(\n(\d\. |   [a-z]\) ))"_s);
+        const QRegularExpressionMatch naechste = ueberschrift.match(text, anfang + abschnitt.size());
+        const qsizetype ende = naechste.hasMatch() ? naechste.capturedStart() : text.size();
+        QVERIFY2(text.mid(anfang, ende - anfang).contains(wort), qPrintable(wort));
     }
 
     void beschriftungenPassen() { QCOMPARE(konzertina::test::zuGrosseBeschriftungen(*hilfe), QStringList()); }

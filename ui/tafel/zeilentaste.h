@@ -4,7 +4,7 @@
 
 // A note key of the column. A class of its own, which carries its row from the start: Qt asks for a
 // widget's accessible interface as soon as the widget exists and keeps the first it gets, and a key reads
-// its note and whether that note is on.
+// its note and whether that note is on. Up and Down move the focus to the key above or below.
 
 #include <QPushButton>
 
@@ -25,6 +25,9 @@ public:
 Q_SIGNALS:
     // A screen reader asked for the row's root to be set, the same as dropping the root label here.
     void alsGrundtonGewaehlt(int zeile);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int zeile_;
