@@ -27,6 +27,7 @@ class TBalken;
 class TInhalt;
 class TKuerzelTasten;
 class TKnopfNeu;
+class TZielMarke;
 
 class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
@@ -107,6 +108,7 @@ private:
     std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
     std::vector<Platz> plaetze_;
     TBalken* balken_ = nullptr;
+    TZielMarke* zielMarke_ = nullptr; // the row a drag of the root label would drop on
     TAnsage* ansage_ = nullptr;
     QLabel* druckPanel_ = nullptr;
     QLabel* zugPanel_ = nullptr;
