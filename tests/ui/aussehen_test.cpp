@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a sighted learner reads off the windows, measured in grabs: every label against its ground, the
-// captions' room in their fields, the guide's text in the middle of its box, scroll bars whose slider
-// stands out, the icon at every size, and windows that cannot be dragged down to nothing. Each check
-// prints its figures, so that a run gives the table as well as the verdict.
+// captions' room in their fields, the mark of a drag's target over the row beneath, the guide's text in the
+// middle of its box, scroll bars whose slider stands out, the icon at every size, and windows that cannot be
+// dragged down to nothing. Each check prints its figures, so that a run gives the table as well as the
+// verdict.
 
 #include "KnopfNeu.h"
 #include "anordnung.h"
@@ -17,6 +18,7 @@
 #include "texte.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -253,6 +255,124 @@ private Q_SLOTS:
         QCOMPARE(hilfe.top(), beenden.top());
         QCOMPARE(hilfe.height(), beenden.height());
         QVERIFY2(std::abs(r.links - r.rechts) <= 1 && std::abs(r.oben - r.unten) <= 1, qPrintable(r.text()));
+    }
+
+    // The mark of a drag's target over a key, over a key with the focus ring, and over a blank panel: it
+    // lies on top, nothing covers it; across the middle of each side it has a stroke that stands out from
+    // the row's face by 3:1 at least; it leaves the middle of the row free and the rest of the row as it
+    // was, caption and face.
+    void zielmarke_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fokus");
+        for (double f : {1.0, 2.0}) {
+            const auto reihe = [f](const char* was, const char* name, bool fokus) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, Zoom %2").arg(QLatin1StringView(was)).arg(f)))
+                    << f << QString::fromLatin1(name) << fokus;
+            };
+            reihe("Taste", "D1_Button1", false);
+            reihe("Taste mit Fokus", "D1_Button1", true);
+            reihe("leeres Feld", "Dis_Panel", false);
+        }
+    }
+    void zielmarke() {
+        QFETCH(double, faktor);
+        QFETCH(QString, name);
+        QFETCH(bool, fokus);
+        // Large enough for the content at zoom 2 to show whole, where the pointer can reach it.
+        const QSize gross(1700, 1250);
+        form->resize(gross);
+        QTRY_COMPARE(form->size(), gross);
+        QTRY_COMPARE(form->widget()->size(), form->ansicht().groesse);
+        zoomen(faktor);
+        QWidget* zeile = kind(name);
+        QWidget* label = kind(QStringLiteral("GrundTonLabel"));
+        QWidget* flaeche = form->widget();
+        if (fokus) {
+            zeile->setFocus();
+            QCOMPARE(QApplication::focusWidget(), zeile);
+        }
+        const auto grab = [flaeche](const QRect& r) {
+            return flaeche->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage vorher = grab(zeile->geometry());
+
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseMove(zeile);
+        QWidget* marke = kind(QStringLiteral("Zielmarke"));
+        QVERIFY(marke && marke->isVisible());
+        const QRect m = marke->geometry();
+        const QImage bild = grab(m);
+        const QImage nachher = grab(zeile->geometry());
+        // The mark alone: its strokes opaque, transparent elsewhere.
+        QImage allein(bild.size(), QImage::Format_ARGB32);
+        allein.setDevicePixelRatio(bild.devicePixelRatio());
+        allein.fill(Qt::transparent);
+        marke->render(&allein, QPoint(), QRegion(), QWidget::RenderFlags());
+        QTest::mouseRelease(label, Qt::LeftButton);
+        const auto strich = [&allein](int x, int y) { return qAlpha(allein.pixel(x, y)) == 255; };
+
+        int verdeckt = 0;
+        int striche = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (strich(x, y)) {
+                    ++striche;
+                    verdeckt += (bild.pixel(x, y) & 0xFFFFFF) != (allein.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+                }
+            }
+        }
+        QVERIFY(striche > 0);
+        QVERIFY2(verdeckt == 0,
+                 qPrintable(QStringLiteral("%1 of %2 pixels covered").arg(verdeckt).arg(striche)));
+
+        // From the middle of each side in to the middle of the mark.
+        const QColor grund = qobject_cast<QAbstractButton*>(zeile) ? zeile->palette().color(QPalette::Button)
+                                                                   : zeile->palette().color(QPalette::Window);
+        const int w = bild.width();
+        const int h = bild.height();
+        struct Seite {
+            const char* name;
+            QPoint start;
+            QPoint schritt;
+            int laenge;
+        };
+        const Seite seiten[] = {{"top", {w / 2, 0}, {0, 1}, h / 2},
+                                {"bottom", {w / 2, h - 1}, {0, -1}, h / 2},
+                                {"left", {0, h / 2}, {1, 0}, w / 2},
+                                {"right", {w - 1, h / 2}, {-1, 0}, w / 2}};
+        QStringList figuren;
+        for (const Seite& s : seiten) {
+            double bester = 0;
+            for (int i = 0; i < s.laenge; ++i) {
+                const QPoint p = s.start + i * s.schritt;
+                if (strich(p.x(), p.y())) {
+                    bester = std::max(bester, kontrast(QColor(bild.pixel(p)), grund));
+                }
+            }
+            figuren << QStringLiteral("%1 %2:1").arg(QLatin1StringView(s.name)).arg(bester, 0, 'f', 1);
+            QVERIFY2(bester >= 3.0, qPrintable(figuren.join(u", ")));
+        }
+        qInfo("%s at zoom %.2f: strokes against %s: %s", qPrintable(name), faktor, qPrintable(grund.name()),
+              qPrintable(figuren.join(u", ")));
+
+        // The row as it was wherever the mark draws nothing, and its middle free of strokes.
+        const QPoint d = (zeile->geometry().topLeft() - m.topLeft()) * bild.devicePixelRatio();
+        const QRect mitte = nachher.rect().adjusted(nachher.height() / 4, nachher.height() / 4,
+                                                    -nachher.height() / 4, -nachher.height() / 4);
+        int anders = 0;
+        int inDerMitte = 0;
+        for (int y = 0; y < nachher.height(); ++y) {
+            for (int x = 0; x < nachher.width(); ++x) {
+                if (strich(x + d.x(), y + d.y())) {
+                    inDerMitte += mitte.contains(x, y) ? 1 : 0;
+                } else {
+                    anders += nachher.pixel(x, y) != vorher.pixel(x, y) ? 1 : 0;
+                }
+            }
+        }
+        QCOMPARE(anders, 0);
+        QCOMPARE(inDerMitte, 0);
     }
 
     // The guide's text in the middle of its box, half a line of room at least on every side, and all of

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: which note each button switches and which root each drop sets, the drag of the root
-// label, the keyboard, tooltips, repainting and the fit of every caption.
+// label and the mark of the row it would drop on, the keyboard, tooltips, repainting and the fit of every
+// caption.
 
 #include "KnopfNeu.h"
 #include "anordnung.h"
@@ -8,9 +9,12 @@
 #include "form2.h"
 #include "hilfen.h"
 #include "inhalt.h"
+#include "notenspalte.h"
+#include "texte.h"
 #include "treffer.h"
 #include "ziehvorgang.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QHelpEvent>
@@ -23,6 +27,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace konzertina;
@@ -33,7 +38,7 @@ namespace {
 
 constexpr int balkenStart = balkenStartOben;
 
-enum class Ende { AufZiel, Daneben, Escape, FensterWechsel };
+enum class Ende { AufZiel, Daneben, Escape, FensterWechsel, Verborgen };
 // What lies over the low D: another program's window, or the program's own help window.
 enum class Oben { Fremd, Hilfe };
 enum class Rollleiste { Waagrecht, Senkrecht };
@@ -76,6 +81,35 @@ class Form1Test : public konzertina::test::Hauptfenster {
 
     QWidget* balken() const { return kind(QStringLiteral("Balken")); }
     QWidget* grundTonLabel() const { return kind(QStringLiteral("GrundTonLabel")); }
+    QWidget* marke() const { return kind(QStringLiteral("Zielmarke")); }
+    QWidget* zeile(int r) const { return kind(alsQString(notenSpalte[static_cast<std::size_t>(r)].control)); }
+    // How the mark of a drag's target differs from marking row `r`, or from hiding for none (-1): marking
+    // is covering the row's key or panel whole, and the middle of no other row. Empty where it does not.
+    QString markeAbweichung(int r) const {
+        const QWidget* zm = marke();
+        if (!zm) {
+            return QStringLiteral("no mark");
+        }
+        const QRect m = zm->geometry();
+        const auto text = [](const QRect& q) {
+            return QStringLiteral("%1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
+        };
+        if (r < 0) {
+            return zm->isVisible() ? QStringLiteral("shown at ") + text(m) : QString();
+        }
+        if (!zm->isVisible()) {
+            return QStringLiteral("hidden");
+        }
+        if (!m.contains(zeile(r)->geometry())) {
+            return QStringLiteral("at %1, row %2 at %3").arg(text(m)).arg(r).arg(text(zeile(r)->geometry()));
+        }
+        for (int andere = 0; andere < anzahlZeilen; ++andere) {
+            if (andere != r && m.contains(zeile(andere)->geometry().center())) {
+                return QStringLiteral("at %1 covers row %2 too").arg(text(m)).arg(andere);
+            }
+        }
+        return {};
+    }
     // Where the bar is shown, back in the frame at zoom 1: the window is larger than the content.
     int balkenGezeigt() const {
         return static_cast<int>(std::lround(form->ansicht().zurueck(balken()->pos()).y()));
@@ -172,7 +206,8 @@ private Q_SLOTS:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    // Every end of a drag runs the bar's adjustment once and gives back the mouse, keyboard and cursor.
+    // Every end of a drag runs the bar's adjustment once, gives back the mouse, keyboard and cursor, and
+    // leaves no row marked.
     void ziehenEndet_data() {
         QTest::addColumn<Ende>("ende");
         QTest::addColumn<int>("balkenOben");
@@ -185,6 +220,7 @@ private Q_SLOTS:
         QTest::newRow("auf einem Bild losgelassen") << Ende::Daneben << balkenStart << dHoch;
         QTest::newRow("mit Escape abgebrochen") << Ende::Escape << balkenStart << dHoch;
         QTest::newRow("Fenster verlassen") << Ende::FensterWechsel << balkenStart << dHoch;
+        QTest::newRow("Fenster verborgen") << Ende::Verborgen << balkenStart << dHoch;
     }
     void ziehenEndet() {
         QFETCH(Ende, ende);
@@ -200,6 +236,7 @@ private Q_SLOTS:
         QTest::mousePress(grundTonLabel(), Qt::LeftButton);
         QCOMPARE(QWidget::mouseGrabber(), grundTonLabel());
         QTest::mouseMove(tiefesD);
+        QCOMPARE(markeAbweichung(2), QString());
         switch (ende) {
         case Ende::AufZiel:
             QTest::mouseRelease(tiefesD, Qt::LeftButton);
@@ -220,7 +257,15 @@ private Q_SLOTS:
             QVERIFY(konzertina::test::wirdAktiv(hilfe.get()));
             QTest::mouseRelease(tiefesD, Qt::LeftButton);
             break;
+        case Ende::Verborgen:
+            konzertina::test::ohneBildUnterwegs(form.get(), [this] { form->hide(); });
+            QCOMPARE(beendet.count(), 1);
+            // Shown again, the button still down: letting it go over the target drops nothing.
+            form->show();
+            QTest::mouseRelease(tiefesD, Qt::LeftButton);
+            break;
         }
+        QVERIFY(marke()->isHidden());
         QCOMPARE(beendet.count(), 1);
         QCOMPARE(balkenGezeigt(), balkenOben);
         QCOMPARE(leuchtende(*form), leuchtet);
@@ -239,6 +284,97 @@ private Q_SLOTS:
         QTest::mouseRelease(tiefesD, Qt::RightButton);
         QCOMPARE(beendet.count(), 0);
         QCOMPARE(balkenGezeigt(), balkenStart);
+    }
+
+    // While the root label is dragged, the row under the pointer that would take the drop is marked, and no
+    // other: after a move from the low E to each place, the mark stands over the row there or is gone.
+    // The drag reports a change of target only where the answer changes, and none at its end.
+    void zielmarke_data() {
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<int>("zeile"); // -1: none
+        QTest::newRow("Notentaste D") << "D1_Button1" << 2;
+        QTest::newRow("leeres Feld Dis") << "Dis_Panel" << 3;
+        QTest::newRow("unterste Zeile, tiefes C") << "C1_Button" << 0;
+        QTest::newRow("oberste tiefe Zeile, H") << "H1_Button" << 11;
+        QTest::newRow("hohes C") << "C2Button" << -1;
+        QTest::newRow("hohes D") << "Button3" << -1;
+        QTest::newRow("leeres Feld oben") << "Panel3" << -1;
+        QTest::newRow("Marker auf einem Bild") << "G1_Knopf" << -1;
+        QTest::newRow("Akkordbalken") << "Balken" << -1;
+    }
+    void zielmarke() {
+        QFETCH(QString, ort);
+        QFETCH(int, zeile);
+        auto* ziehen = grundTonLabel()->findChild<TZiehvorgang*>();
+        QSignalSpy gewechselt(ziehen, &TZiehvorgang::zielGewechselt);
+        QWidget* e = kind(QStringLiteral("E1_Button"));
+        QWidget* w = kind(ort);
+        QVERIFY(w);
+        const QPoint anderswo = w->rect().topLeft() + QPoint(2, 2);
+
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QCOMPARE(markeAbweichung(-1), QString());
+        QTest::mouseMove(e);
+        QCOMPARE(markeAbweichung(4), QString());
+        QTest::mouseMove(w);
+        QCOMPARE(markeAbweichung(zeile), QString());
+        QTest::mouseMove(w, anderswo);
+        QCOMPARE(markeAbweichung(zeile), QString());
+        const std::optional<TGrundton> ziel = zeile < 0 ? std::nullopt : grundtonBeimAblegen(zeile);
+        QCOMPARE(gewechselt.count(), 2);
+        QCOMPARE(gewechselt.at(0).at(0).value<std::optional<TGrundton>>(), std::optional(TGrundton::E));
+        QCOMPARE(gewechselt.at(1).at(0).value<std::optional<TGrundton>>(), ziel);
+
+        QTest::mouseRelease(w, Qt::LeftButton, {}, anderswo);
+        QCOMPARE(markeAbweichung(-1), QString());
+        QCOMPARE(gewechselt.count(), ziel ? 3 : 2);
+        QCOMPARE(gewechselt.last().at(0).value<std::optional<TGrundton>>(), std::nullopt);
+    }
+
+    // The view changes under a drag that stands over a row: the mark stays over that row as the new zoom
+    // shows it, and moves to the next row at that zoom.
+    void zielmarkeImZoom_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("Zoom 1,37") << 1.37;
+        QTest::newRow("Zoom 2") << 2.0;
+    }
+    void zielmarkeImZoom() {
+        QFETCH(double, faktor);
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(kind(QStringLiteral("A_Button")));
+        QCOMPARE(markeAbweichung(9), QString());
+        form->anordnen(ansichtBei(hauptfensterBelegt(), faktor, QSize(4, 4)));
+        QCOMPARE(form->faktor(), faktor);
+        QCOMPARE(markeAbweichung(9), QString());
+        // The larger frame scrolls; the row to go to is brought into sight first.
+        QWidget* ais = kind(QStringLiteral("Ais_Panel"));
+        form->ensureWidgetVisible(ais);
+        QTest::mouseMove(ais);
+        QCOMPARE(markeAbweichung(10), QString());
+        QTest::mouseRelease(ais, Qt::LeftButton);
+        QCOMPARE(markeAbweichung(-1), QString());
+        QCOMPARE(balkenGezeigt(), 45);
+    }
+
+    // The mark only echoes the pointer: a screen reader does not meet it, and the mouse goes through it to
+    // the row beneath.
+    void zielmarkeNurZuSehen() {
+        QWidget* d = kind(QStringLiteral("D1_Button1"));
+        QTest::mousePress(grundTonLabel(), Qt::LeftButton);
+        QTest::mouseMove(d);
+        QVERIFY(marke()->isVisible());
+        QCOMPARE(form->widget()->childAt(d->geometry().center()), d);
+        QList<QObject*> erreicht;
+        std::function<void(QAccessibleInterface*)> gehen = [&](QAccessibleInterface* i) {
+            erreicht << i->object();
+            for (int k = 0; k < i->childCount(); ++k) {
+                gehen(i->child(k));
+            }
+        };
+        gehen(QAccessible::queryAccessibleInterface(form.get()));
+        QVERIFY(erreicht.contains(d));
+        QVERIFY(!erreicht.contains(marke()));
+        QTest::mouseRelease(d, Qt::LeftButton);
     }
 
     // The drag belongs to the left button: another button pressed and let go on the way, over a target,

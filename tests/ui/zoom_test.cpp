@@ -164,7 +164,8 @@ class ZoomTest : public konzertina::test::Hauptfenster {
         QStringList falsch;
         const auto widgets = inhalt()->findChildren<QWidget*>();
         for (const QWidget* w : widgets) {
-            // The focus ring has no place of its own: it lies over the focused button (zugang_test).
+            // The focus ring and the mark of a drag's target have no place of their own: they lie over the
+            // focused button (zugang_test) and over the row under the pointer (form1_test).
             if (qobject_cast<const QFocusFrame*>(w)) {
                 continue;
             }
@@ -387,7 +388,10 @@ class ZoomTest : public konzertina::test::Hauptfenster {
                             static_cast<int>(std::ceil((bilder.bottom() + 1) / pv)) - 1));
         const auto widgets = inhalt()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* w : widgets) {
-            belegt |= w->geometry();
+            // A hidden one, as the mark of a drag's target between drags, shows nothing.
+            if (!w->isHidden()) {
+                belegt |= w->geometry();
+            }
         }
         return belegt.translated(inhalt()->mapTo(form->viewport(), QPoint(0, 0)));
     }

@@ -26,6 +26,7 @@
 #include "zeilenfeld.h"
 #include "zeilentaste.h"
 #include "ziehvorgang.h"
+#include "zielmarke.h"
 #include "zugangsfabrik.h"
 
 #include <QCoreApplication>
@@ -182,6 +183,8 @@ void TForm1::balkenAnlegen() {
     auto* ziehen =
         new TZiehvorgang(*balken_->grundTonLabel(), [this](QPoint global) { return grundtonZiel(global); });
     connect(ziehen, &TZiehvorgang::beendet, this, &TForm1::GrundTonLabelEndDrag);
+    zielMarke_ = new TZielMarke(inhalt_);
+    connect(ziehen, &TZiehvorgang::zielGewechselt, zielMarke_, &TZielMarke::setZiel);
 }
 
 void TForm1::panelsAnlegen() {
@@ -292,6 +295,7 @@ void TForm1::ansichtAnwenden(const Ansicht& ansicht) {
         p.widget->setGeometry(ansicht.abbilden(p.rechteck));
     }
     balken_->setzen(ansicht);
+    zielMarke_->setzen(ansicht);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------

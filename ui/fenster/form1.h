@@ -28,6 +28,7 @@ class TInstrumentFokus;
 class TInhalt;
 class TKuerzelTasten;
 class TKnopfNeu;
+class TZielMarke;
 
 class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
@@ -115,6 +116,7 @@ private:
     std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
     std::vector<Platz> plaetze_;
     TBalken* balken_ = nullptr;
+    TZielMarke* zielMarke_ = nullptr; // the row a drag of the root label would drop on
     TAnsage* ansage_ = nullptr;
     TInstrumentFokus* instrument_ = nullptr;
     QLabel* druckPanel_ = nullptr;

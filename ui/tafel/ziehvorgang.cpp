@@ -43,7 +43,9 @@ void TZiehvorgang::beginnen(QPoint global) {
     quelle_.window()->installEventFilter(this);
     quelle_.grabMouse();
     quelle_.grabKeyboard();
-    QGuiApplication::setOverrideCursor(QCursor(zeiger(ziel(global).has_value())));
+    const std::optional<TGrundton> z = ziel(global);
+    QGuiApplication::setOverrideCursor(QCursor(zeiger(z.has_value())));
+    zielMelden(z);
 }
 
 void TZiehvorgang::abbrechen() {
@@ -60,7 +62,16 @@ std::optional<TGrundton> TZiehvorgang::ziel(QPoint global) {
 }
 
 void TZiehvorgang::ueber(QPoint global) {
-    QGuiApplication::changeOverrideCursor(QCursor(zeiger(ziel(global).has_value())));
+    const std::optional<TGrundton> z = ziel(global);
+    QGuiApplication::changeOverrideCursor(QCursor(zeiger(z.has_value())));
+    zielMelden(z);
+}
+
+void TZiehvorgang::zielMelden(std::optional<TGrundton> z) {
+    if (z != gemeldet_) {
+        gemeldet_ = z;
+        Q_EMIT zielGewechselt(z);
+    }
 }
 
 void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
@@ -72,7 +83,9 @@ void TZiehvorgang::beenden(std::optional<QPoint> ablage) {
     quelle_.releaseMouse();
     quelle_.releaseKeyboard();
     QGuiApplication::restoreOverrideCursor();
-    Q_EMIT beendet(ablage ? ziel(*ablage) : std::nullopt);
+    const std::optional<TGrundton> abgelegt = ablage ? ziel(*ablage) : std::nullopt;
+    zielMelden(std::nullopt);
+    Q_EMIT beendet(abgelegt);
 }
 
 bool TZiehvorgang::eventFilter(QObject* objekt, QEvent* event) {

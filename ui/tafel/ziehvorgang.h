@@ -6,7 +6,8 @@
 // and keyboard grab and an override cursor rather than the system's drag and drop, so that it starts at the
 // press without a move, always ends with `beendet`, and can be driven by tests like any other mouse input.
 // Which root a point stands for, the owner knows: the drag asks it once for each pointer position, shows
-// the answer in the cursor and reports it where the left button came up. The drag belongs to the left
+// the answer in the cursor, reports each change of it, and reports it where the left button came up. The
+// drag belongs to the left
 // button: the other buttons, pressed or let go on the way, are ignored. A point is a target only where the
 // label's window is the topmost window on the screen: what another window covers, the user did not drop
 // onto.
@@ -42,6 +43,9 @@ public:
     void setFensterAm(FensterAm fensterAm) { fensterAm_ = std::move(fensterAm); }
 
 Q_SIGNALS:
+    // The root a drop at the pointer would set, each time that answer changes: from the press on, and
+    // none at every end, before `beendet`.
+    void zielGewechselt(std::optional<TGrundton> ziel);
     // Every end: the root where the left button came up over a target; none for a release where nothing
     // takes it, Escape, or the window going away from the user.
     void beendet(std::optional<TGrundton> ablage);
@@ -55,6 +59,7 @@ private:
     void abbrechen();
     std::optional<TGrundton> ziel(QPoint global);
     void ueber(QPoint global);
+    void zielMelden(std::optional<TGrundton> ziel);
     void beenden(std::optional<QPoint> ablage);
 
     QWidget& quelle_;
@@ -72,6 +77,8 @@ private:
     };
     std::optional<Zeigerort> zielOrt_;
     std::optional<TGrundton> ziel_;
+    // The answer last reported by `zielGewechselt`.
+    std::optional<TGrundton> gemeldet_;
 };
 
 } // namespace konzertina
