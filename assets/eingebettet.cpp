@@ -2,6 +2,7 @@
 
 #include "eingebettet.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 namespace konzertina {
@@ -18,13 +19,26 @@ QString endeBildPfad(TSeite seite) {
                                   : QStringLiteral(":/konzertina-rechts.jpg");
 }
 
+namespace {
+
+// With the format named and nothing guessed, Qt's image reader takes the PNG reader built into Qt's GUI
+// library. QIcon::addFile() and QImage's own loading, even with the format named, also offer the file to
+// every image-format plugin, and so load them all, and libjpeg with them (Qt 6.4).
+QImage pngLesen(const QString& pfad) {
+    QImageReader leser(pfad, "png");
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
+
+} // namespace
+
 // The smallest size from the compiled-in XPM, the larger ones from their pictures.
 QIcon programmSymbol() {
     const QImage klein = fensterSymbol();
     QIcon symbol(QPixmap::fromImage(klein));
     for (int kante : symbolKanten) {
         if (kante > klein.width()) {
-            symbol.addFile(QStringLiteral(":/icon-%1.png").arg(kante), QSize(kante, kante));
+            symbol.addPixmap(QPixmap::fromImage(pngLesen(QStringLiteral(":/icon-%1.png").arg(kante))));
         }
     }
     return symbol;
