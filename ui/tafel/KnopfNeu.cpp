@@ -28,6 +28,9 @@ TKnopfNeu::TKnopfNeu(int index, QWidget* parent) : QWidget(parent), index_(index
     setTonText(alsQString(m.tonText));
     setFarbe(m.farbe());
     setHinweis(alsQString(m.hinweis()));
+    // Dark, it draws nothing: Qt then sends it no paint event at all when the picture beneath it, or a
+    // neighbour it overlaps, is repainted.
+    setUpdatesEnabled(false);
 }
 
 void TKnopfNeu::setTonText(const QString& text) {
@@ -43,6 +46,7 @@ void TKnopfNeu::setSehen(bool sehen) {
         return;
     }
     Sehen = sehen;
+    setUpdatesEnabled(sehen);
     tooltipAbgleichen();
     angehaktMelden(this);
     // A button of the instrument is named by its note only while lit.
