@@ -51,7 +51,6 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
 // and the switchers, and reading its larger sizes costs more than a tenth of the start.
 void TProgramm::starten() {
     const bool hilfeZuerst = stapeltDerCompositor();
-    const bool hilfeBeiSicht = xOhneCompositor();
     TZoomFenster& zuerst = hilfeZuerst ? static_cast<TZoomFenster&>(Form2) : Form1;
     TZoomFenster& danach = hilfeZuerst ? static_cast<TZoomFenster&>(Form1) : Form2;
     danach.setUpdatesEnabled(false);
@@ -59,8 +58,9 @@ void TProgramm::starten() {
     Form1.show();
     Form1.raise();
     Form1.activateWindow();
-    nachErstemBild_ = std::make_unique<TNachErstemBild>(zuerst, [this, &danach, hilfeBeiSicht] {
-        if (hilfeBeiSicht) {
+    nachErstemBild_ = std::make_unique<TNachErstemBild>(zuerst, [this, &danach] {
+        // Asked only now, so that the question does not hold up the first frame.
+        if (xOhneCompositor()) {
             hilfeBeiSicht_ = std::make_unique<TMalenBeiSicht>(Form2);
             QObject::connect(&Form1, &TForm1::hilfeGewuenscht, hilfeBeiSicht_.get(),
                              &TMalenBeiSicht::freigeben);
