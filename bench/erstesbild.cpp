@@ -76,7 +76,7 @@ void TMessAnwendung::nachEreignis() {
 bool TMessAnwendung::alleGemalt() const {
     const auto fenster = QApplication::topLevelWidgets();
     for (const QWidget* w : fenster) {
-        if (w->isVisible() && !gemalt_.contains(w)) {
+        if (w->isVisible() && w->updatesEnabled() && !gemalt_.contains(w)) {
             return false;
         }
     }

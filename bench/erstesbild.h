@@ -6,7 +6,9 @@
 // widgets paint in; when the outermost event that caused the painting has been handled, the frame has gone
 // to the window system. It writes to standard output the monotonic clock and the peak resident size at the
 // end of the main window's first frame, then the same once every visible window has painted, and ends the
-// program. The start-up benchmark reads these; its clock is the one it read before starting the process.
+// program. A window whose painting is held back until it is seen (updates disabled while it is covered) is
+// not waited for. The start-up benchmark reads these; its clock is the one it read before starting the
+// process.
 
 #include <QApplication>
 #include <QSet>

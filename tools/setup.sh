@@ -9,7 +9,7 @@ konzertina_pakete=(
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
-    xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
+    xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcomposite-dev openbox
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
     weston qt6-wayland libwayland-dev

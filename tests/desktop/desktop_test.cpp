@@ -9,8 +9,10 @@
 #include "notenspalte.h"
 #include "sitzung.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -57,6 +59,76 @@ SchirmPruefung zeigt(const Abbildung& a, std::set<int> an, int balken) {
 // How long what a session started may take to end after it.
 constexpr Dauer nachDemEnde{5000};
 
+// The guide's text box in the help window's own area of this size, as the window zooms its layout: what
+// the layout occupies, from the box's corner at 24, 8 to the right edge of "&zurück" at 739 and the box's
+// foot at 533, at the largest zoom that keeps its shape and leaves a margin of about a hundredth of the
+// window on every side, in the middle. Worked out here, not taken from the program.
+QRectF anleitungsKasten(QSizeF flaeche) {
+    const QRectF belegt(24, 8, 715, 525);
+    const QRectF kasten(24, 8, 593, 525);
+    const double faktor =
+        std::min(0.98 * flaeche.width() / belegt.width(), 0.98 * flaeche.height() / belegt.height());
+    const QPointF ursprung =
+        QPointF(flaeche.width() - faktor * belegt.width(), flaeche.height() - faktor * belegt.height()) / 2 -
+        faktor * belegt.topLeft();
+    return {ursprung + faktor * kasten.topLeft(), faktor * kasten.size()};
+}
+
+// What the inner part of the guide's text box shows where it is not covered, once painted: white, with the
+// guide's dark letters on it, and none of the maroon with which the X server fills a window that has not
+// painted. A tenth of the box's size is left out at each side, which the box's frame and a scroll bar may
+// take at any zoom; the windows above the help window, with their frames, are left out too.
+std::string anleitungGemalt(const QImage& schirm, const std::vector<XFenster>& stapel, const QRect& innen) {
+    std::size_t hilfe = stapel.size();
+    for (std::size_t i = 0; i < stapel.size(); ++i) {
+        if (stapel[i].sichtbar && stapel[i].titel == hilfeTitel) {
+            hilfe = i;
+        }
+    }
+    if (hilfe == stapel.size()) {
+        return "the help window is not on the screen";
+    }
+    const QRectF kasten = anleitungsKasten(innen.size()).translated(innen.topLeft());
+    const double rand = 0.1;
+    QRegion frei = QRegion(kasten
+                               .adjusted(rand * kasten.width(), rand * kasten.height(),
+                                         -rand * kasten.width(), -rand * kasten.height())
+                               .toRect())
+                       .intersected(schirm.rect());
+    for (std::size_t i = hilfe + 1; i < stapel.size(); ++i) {
+        if (stapel[i].sichtbar) {
+            frei -= stapel[i].rahmen;
+        }
+    }
+    long flaeche = 0;
+    long braun = 0;
+    long weiss = 0;
+    long dunkel = 0;
+    for (const QRect& r : frei) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = schirm.pixelColor(x, y);
+                ++flaeche;
+                braun += std::abs(c.red() - 0x80) < 24 && c.green() < 24 && c.blue() < 24 ? 1 : 0;
+                weiss += c.red() >= 0xF0 && c.green() >= 0xF0 && c.blue() >= 0xF0 ? 1 : 0;
+                dunkel += qGray(c.rgb()) < 0x80 ? 1 : 0;
+            }
+        }
+    }
+    const auto anteil = [flaeche](long n) { return std::to_string(n) + " of " + std::to_string(flaeche); };
+    if (flaeche < 10000) {
+        return "too little of the guide's text box in view to judge: " + std::to_string(flaeche) + " pixels";
+    }
+    if (braun > 0) {
+        return anteil(braun) + " pixels in view of the guide's text box are maroon: not painted";
+    }
+    if (weiss < flaeche / 2 || dunkel < flaeche / 200) {
+        return "the guide's text box does not show white with dark letters: " + anteil(weiss) +
+               " pixels white, " + anteil(dunkel) + " dark";
+    }
+    return {};
+}
+
 class Desktop : public ::testing::Test {
 protected:
     virtual Schirm schirm() const { return {}; }
@@ -97,6 +169,17 @@ protected:
         return desktop::zeigt(sitzung_->abbildung(), std::move(an), balken);
     }
     QPoint aufDemSchirm(QPointF inhalt) const { return sitzung_->aufDenSchirm(inhalt); }
+
+    // The help window's text box shows the guide, painted, wherever it can be seen.
+    ::testing::AssertionResult anleitungZuSehen() {
+        return sitzung_->schirmZeigt([this](const QImage& schirm) {
+            const auto hilfe = sitzung_->fenster(hilfeTitel);
+            if (!hilfe || !hilfe->sichtbar) {
+                return std::string("the help window is not on the screen");
+            }
+            return anleitungGemalt(schirm, sitzung_->x().fenster(), sitzung_->x().innen(hilfe->id));
+        });
+    }
 
     // The help window stands above the main window and has the keyboard.
     std::string hilfeVorn() const {
@@ -255,7 +338,7 @@ TEST_F(Desktop, OhneMaus) {
 }
 
 // "?" presses "Hilfe &?" wherever the focus rests on a button, and brings the help window forward,
-// whether it stood behind the main window or had been closed.
+// whether it stood behind the main window or had been closed, painted: it has not been seen before.
 enum class Vorher { HilfeDahinter, HilfeGeschlossen, FokusAufNotentaste };
 
 class HilfeNachVorn : public Desktop, public ::testing::WithParamInterface<Vorher> {};
@@ -280,7 +363,8 @@ TEST_P(HilfeNachVorn, FragezeichenHoltSie) {
         break;
     }
     s().tippen("?");
-    EXPECT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+    ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+    EXPECT_TRUE(anleitungZuSehen());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HilfeNachVorn,
@@ -533,6 +617,82 @@ TEST_F(MitFensterManager, HauptfensterNachMinimierenGeplant) {
     }));
     EXPECT_TRUE(entmaximiertGeplant(hauptfensterGeplant));
 }
+
+// The help window lies covered beneath the main window from the start, and it is painted as soon as it
+// comes into view, whichever way it does: the main window minimised or un-maximised, so that the guide shows
+// around it, "?", or the window manager's own switching with Alt+Tab. The same under a compositing manager,
+// which shows a window coming into view from what it painted before, with no expose event.
+enum class Aufdecken { HauptfensterMinimiert, HauptfensterEntmaximiert, Fragezeichen, AltTab };
+
+struct Aufdeckung {
+    Aufdecken wie;
+    bool compositor;
+};
+
+class VerdeckteHilfe : public MitFensterManager, public ::testing::WithParamInterface<Aufdeckung> {
+protected:
+    Schirm schirm() const override {
+        Schirm s = MitFensterManager::schirm();
+        s.compositor = GetParam().compositor;
+        return s;
+    }
+};
+
+TEST_P(VerdeckteHilfe, GemaltSobaldZuSehen) {
+    const auto hilfe = s().fenster(hilfeTitel);
+    const auto haupt = s().fenster(hauptfensterTitel);
+    ASSERT_TRUE(hilfe && haupt);
+    const QRect hilfeInnen = s().x().innen(hilfe->id);
+    ASSERT_TRUE(maximiert(hilfe->id) && maximiert(haupt->id) && haupt->rahmen.contains(hilfeInnen))
+        << "the help window is not covered by the main window to begin with";
+    switch (GetParam().wie) {
+    case Aufdecken::HauptfensterMinimiert:
+        s().minimieren(haupt->id);
+        ASSERT_TRUE(s().warteBis([&] {
+            const auto jetzt = s().fenster(hauptfensterTitel);
+            return jetzt && jetzt->sichtbar ? "the main window is still on the screen" : std::string();
+        }));
+        break;
+    case Aufdecken::HauptfensterEntmaximiert:
+        ASSERT_TRUE(entmaximiertGeplant(hauptfensterGeplant));
+        break;
+    case Aufdecken::Fragezeichen:
+        s().tippen("?");
+        ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+        break;
+    case Aufdecken::AltTab:
+        s().taste("alt+Tab");
+        ASSERT_TRUE(s().warteBis([&] { return hilfeVorn(); }));
+        break;
+    }
+    EXPECT_TRUE(anleitungZuSehen());
+}
+
+INSTANTIATE_TEST_SUITE_P(, VerdeckteHilfe,
+                         ::testing::Values(Aufdeckung{Aufdecken::HauptfensterMinimiert, false},
+                                           Aufdeckung{Aufdecken::HauptfensterEntmaximiert, false},
+                                           Aufdeckung{Aufdecken::Fragezeichen, false},
+                                           Aufdeckung{Aufdecken::AltTab, false},
+                                           Aufdeckung{Aufdecken::HauptfensterMinimiert, true},
+                                           Aufdeckung{Aufdecken::HauptfensterEntmaximiert, true}),
+                         [](const auto& info) {
+                             std::string name;
+                             switch (info.param.wie) {
+                             case Aufdecken::HauptfensterMinimiert:
+                                 name = "HauptfensterMinimiert";
+                                 break;
+                             case Aufdecken::HauptfensterEntmaximiert:
+                                 name = "HauptfensterEntmaximiert";
+                                 break;
+                             case Aufdecken::Fragezeichen:
+                                 name = "Fragezeichen";
+                                 break;
+                             case Aufdecken::AltTab:
+                                 name = "AltTab";
+                                 break;
+                             }
+                             return info.param.compositor ? name + "_Compositor" : name;
+                         });
 
 // The guide put away while maximised ("&zurück", Escape or the window manager's close box) and opened again
 // with "?": it comes back maximised, and un-maximised it takes its designed bounds, again after it has

@@ -55,6 +55,9 @@ Sitzung::Sitzung(const std::filesystem::path& programm, const ArbeitsOrdner& ord
     if (schirm.fensterManager) {
         x_->fensterManagerStarten(ordner.pfad());
     }
+    if (schirm.compositor) {
+        x_->compositorStarten();
+    }
     if (beobachtung.wurzelFarbe) {
         x_->wurzelFaerben(*beobachtung.wurzelFarbe);
     }

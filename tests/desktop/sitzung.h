@@ -35,6 +35,8 @@ struct Schirm {
     // A window manager (openbox) on the screen before the program starts: frames, stacking layers,
     // minimising and maximising as on a desktop. Without one, windows stand where the program puts them.
     bool fensterManager = false;
+    // A compositing manager on the screen before the program starts (see XServer::compositorStarten).
+    bool compositor = false;
     // The program's locale (LC_ALL), set whatever the caller's is, so that no case depends on it.
     std::string gebietsschema = "C.UTF-8";
 };

@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -230,6 +231,26 @@ std::vector<XFenster> XServer::fenster() const {
         XFree(kinder);
     }
     return liste;
+}
+
+void XServer::compositorStarten() const {
+    Display* d = verbindung_;
+    int ereignisse = 0;
+    int fehler = 0;
+    int haupt = 0;
+    int neben = 2;
+    if (!XCompositeQueryExtension(d, &ereignisse, &fehler) || !XCompositeQueryVersion(d, &haupt, &neben)) {
+        throw std::runtime_error("the X server " + anzeige() + " has no Composite extension");
+    }
+    const Window wurzel = DefaultRootWindow(d);
+    XCompositeRedirectSubwindows(d, wurzel, CompositeRedirectAutomatic);
+    const Window besitzer = XCreateSimpleWindow(d, wurzel, -1, -1, 1, 1, 0, 0, 0);
+    const std::string auswahl = "_NET_WM_CM_S" + std::to_string(DefaultScreen(d));
+    XSetSelectionOwner(d, XInternAtom(d, auswahl.c_str(), False), besitzer, CurrentTime);
+    XSync(d, False);
+    if (XGetSelectionOwner(d, XInternAtom(d, auswahl.c_str(), False)) != besitzer) {
+        throw std::runtime_error("could not take the selection " + auswahl);
+    }
 }
 
 void XServer::wurzelFaerben(unsigned long farbe) const {

@@ -52,6 +52,13 @@ public:
     // ends. Its configuration is the system's, its log and cache go to `ordner`.
     void fensterManagerStarten(const std::filesystem::path& ordner);
 
+    // Makes the screen a composited one, as a compositing manager does: every window is drawn into a
+    // picture of its own, which the server itself then puts on the screen (the Composite extension's
+    // automatic redirection), so that a window coming into view is shown from what it painted last, with
+    // no expose event; and the selection _NET_WM_CM_S0 that names a running compositing manager has an
+    // owner. It stays so until the server ends.
+    void compositorStarten() const;
+
     // Paints the root window, the desktop behind all windows, in one colour (0xRRGGBB).
     void wurzelFaerben(unsigned long farbe) const;
 

@@ -43,7 +43,9 @@ TProgramm::TProgramm() : arbeitsflaeche_(eigeneArbeitsflaeche()) {
 
 // The help window opens first, behind the main window. Where the window system stacks windows as they are
 // shown (X11), it paints only once the main window's first frame is on the screen: the window the user
-// looks at comes first. Where a window is stacked on top and activated with its first frame (Wayland), the
+// looks at comes first. Where nothing is shown of a covered window (X11 without a compositing manager),
+// it paints only once some of it comes into view, or it is asked for: until then it costs no buffer of the
+// screen's size. Where a window is stacked on top and activated with its first frame (Wayland), the
 // main window holds its painting back until the help window's frame is out instead, and so comes out in
 // front and active. The window icon follows the main window's first frame: it shows only in the decoration
 // and the switchers, and reading its larger sizes costs more than a tenth of the start.
@@ -57,7 +59,14 @@ void TProgramm::starten() {
     Form1.raise();
     Form1.activateWindow();
     nachErstemBild_ = std::make_unique<TNachErstemBild>(zuerst, [this, &danach] {
-        danach.setUpdatesEnabled(true);
+        // Asked only now, so that the question does not hold up the first frame.
+        if (xOhneCompositor()) {
+            hilfeBeiSicht_ = std::make_unique<TMalenBeiSicht>(Form2);
+            QObject::connect(&Form1, &TForm1::hilfeGewuenscht, hilfeBeiSicht_.get(),
+                             &TMalenBeiSicht::freigeben);
+        } else {
+            danach.setUpdatesEnabled(true);
+        }
         // Where the main window paints second, the icon waits for its frame too.
         symbolNachErstemBild_ = std::make_unique<TNachErstemBild>(Form1, [this] {
             const QIcon symbol = programmSymbol();

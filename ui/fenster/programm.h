@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "malenbeisicht.h"
 #include "nacherstembild.h"
 
 #include <QRect>
@@ -33,6 +34,7 @@ private:
     TForm2 Form2{arbeitsflaeche_};
     std::unique_ptr<TNachErstemBild> nachErstemBild_;
     std::unique_ptr<TNachErstemBild> symbolNachErstemBild_;
+    std::unique_ptr<TMalenBeiSicht> hilfeBeiSicht_;
 };
 
 // One style and one font face everywhere, so that the fixed layout looks and fits the same on every

@@ -5,8 +5,11 @@
 #include "xantwort.h"
 
 #include <QGuiApplication>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace konzertina {
@@ -43,6 +46,32 @@ bool x11FensterverwalterLaeuft(xcb_connection_t* c) {
     return pruefFenster && fensterEigenschaft(c, *pruefFenster, atom->atom) == pruefFenster;
 }
 
+// A compositing manager owns the selection _NET_WM_CM_Sn for each screen n it composites; each screen is
+// asked.
+bool x11CompositorLaeuft(xcb_connection_t* c) {
+    const int schirme = xcb_setup_roots_length(xcb_get_setup(c));
+    std::vector<xcb_intern_atom_cookie_t> namen;
+    for (int n = 0; n < schirme; ++n) {
+        const std::string name = "_NET_WM_CM_S" + std::to_string(n);
+        namen.push_back(xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.c_str()));
+    }
+    std::vector<xcb_get_selection_owner_cookie_t> besitzer;
+    for (const xcb_intern_atom_cookie_t frage : namen) {
+        const XAntwort<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(c, frage, nullptr));
+        // The name is unknown to the server where nobody has ever owned the selection.
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            besitzer.push_back(xcb_get_selection_owner(c, atom->atom));
+        }
+    }
+    bool laeuft = false;
+    for (const xcb_get_selection_owner_cookie_t frage : besitzer) {
+        const XAntwort<xcb_get_selection_owner_reply_t> antwort(
+            xcb_get_selection_owner_reply(c, frage, nullptr));
+        laeuft = laeuft || (antwort && antwort->owner != XCB_WINDOW_NONE);
+    }
+    return laeuft;
+}
+
 } // namespace
 
 bool stapeltDerCompositor() {
@@ -56,6 +85,14 @@ bool fensterverwalterLaeuft() {
         return true;
     }
     return x11FensterverwalterLaeuft(x11->connection());
+}
+
+bool xOhneCompositor() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        return false;
+    }
+    return !x11CompositorLaeuft(x11->connection());
 }
 
 } // namespace konzertina

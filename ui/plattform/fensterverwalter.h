@@ -17,4 +17,12 @@ bool fensterverwalterLaeuft();
 // minimised; the compositor alone decides. Needs the application object.
 bool stapeltDerCompositor();
 
+// True on an X server on which no compositing manager runs. There the server fills what comes into view of
+// a window with its background and asks the program to paint it (an expose event), and nothing is shown of
+// a window where it is covered: a window that is covered need not have painted. Where a compositing manager
+// runs (it owns the selection _NET_WM_CM_Sn of a screen), as on Wayland, a window is shown from the frames it
+// has handed over, also in switchers and while the windows above it move away; there every window paints as
+// soon as it is shown. False on every other platform, too. Needs the application object.
+bool xOhneCompositor();
+
 } // namespace konzertina
