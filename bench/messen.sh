@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program with optimisation (preset bench, into build-bench/) and runs every benchmark: start-up
-# and peak memory against the floor (a bare Qt program with the same two windows), response to keys and
-# clicks, repainted areas, and picture decoding. The start-up comparison starts an X server of its own;
-# each of the others runs on one that xvfb-run starts. It installs nothing: tools/test.sh does.
+# and peak memory against the floor (a bare Qt program showing the same two windows and pictures) and the
+# limit (the pictures with no toolkit: xcb, MIT-SHM, TurboJPEG), on X11 at 1280x1024, 1920x1080 and
+# 3840x2160 under openbox and at 1920x1080 without a window manager, and under Weston and sway at
+# 1920x1080; response to keys and clicks, repainted areas, and picture decoding. The start-up comparison
+# starts its servers itself; each of the others runs on one that xvfb-run starts. It installs nothing:
+# tools/test.sh does. Pin it to cores of its own for steady figures: taskset -c 2-5 bench/messen.sh 20
 # Usage: bench/messen.sh [runs of each program in the start-up comparison]   (default: 20)
+# The start-up comparison alone: build-bench/bench/bench_start [runs] [x11|wayland|sway]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/setup.sh

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and peak memory of the program against its floor, a bare Qt Widgets program that opens the same
-// two windows filling the work area (bench/start_boden.cpp): both on one Xvfb display, in alternating runs,
-// so that a busy machine slows both alike. Each run counts from just before the process is spawned to the
-// end of its main window's first frame, and to the end of the first frame of the last window to paint,
-// which the measured program reports itself. Then the same once more as clients of a Weston compositor
-// (headless, software rendering) on the Wayland platform, where the compositor maximises the windows, and
-// of sway, which draws the title bars itself and shows the windows tabbed, each filling the output below
-// its tab: there the program loads no EGL, while the floor, a plain Qt program, does.
+// Start-up and peak memory of the program against its floor and its limit, in alternating runs on one
+// server per screen, so that a busy machine slows all alike. The floor (bench/start_boden.cpp) is a bare Qt
+// Widgets program that shows what ours shows: the same two photographs, decoded by Qt's JPEG reader and
+// scaled smoothly once to the size they are drawn at, 20 buttons, and the guide as a text box and a
+// button. The limit (bench/start_grenze.cpp) shows the pictures with no toolkit: xcb, MIT-SHM and
+// TurboJPEG. Each run counts from just before the process is spawned to the end of the main window's first
+// frame, and to the moment both windows are up, which the measured program reports itself
+// (bench/erstesbild.h): a window is up once it has painted or, on X11, once it is mapped with nothing to
+// paint, as the guide is where it opens covered by the main window. The peak resident size (VmHWM) is read
+// by the measured program from /proc/self/status at both moments.
 //
-// Peak memory is read once every window has painted, so that it counts all of start-up. It grows with the
-// screen, since the pictures are scaled to the pixels they cover: after the start-up comparison, each
-// program runs a few times more on a small and on a large screen, each an X server of its own.
+// On X11 (Xvfb) at three screen sizes, each with a window manager (openbox), under which both windows open
+// maximised and the guide lies covered behind the main window; at one size also without a window manager,
+// where the program takes the work area itself, a path of its own that the window manager runs do not
+// take. Then as clients of Weston (on its X11 back-end) and of sway, which draws the title bars itself and
+// shows the windows tabbed: the limit is an X11 program and there is no Xwayland, so there the program is
+// held against the floor alone.
 //
 // Every program measured connects to one session bus of the driver's own, as on a desktop; without one,
 // each would start a bus through dbus-launch that outlives the run.
@@ -18,13 +23,16 @@
 // Usage: bench_start [runs of each program] [x11|wayland|sway]   (default: all three, in this order)
 
 #include "arbeitsordner.h"
+#include "prozess.h"
 #include "sitzungsbus.h"
 #include "statistik.h"
 #include "sway.h"
 #include "weston.h"
 #include "xvfb.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,15 +41,18 @@
 #include <exception>
 #include <fcntl.h>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -49,14 +60,13 @@ namespace {
 
 using konzertina::bench::median;
 using konzertina::desktop::ArbeitsOrdner;
+using konzertina::desktop::Prozess;
 using konzertina::desktop::SitzungsBus;
+using konzertina::desktop::Start;
 using konzertina::desktop::Xvfb;
 using konzertina::wayland::Sway;
 using konzertina::wayland::Weston;
 
-// The screen of the X server that both programs share: the work area their windows fill.
-constexpr int bildschirmBreite = 1280;
-constexpr int bildschirmHoehe = 800;
 constexpr int standardLaeufe = 20;
 constexpr int aufwaermLaeufe = 2;
 constexpr int laufWarteMs = 30'000;
@@ -64,20 +74,48 @@ constexpr long long nsJeSekunde = 1'000'000'000;
 constexpr long long nsJeMillisekunde = 1'000'000;
 constexpr double nsJeMs = 1e6;
 constexpr double kibJeMib = 1024.0;
-constexpr double zielVerhaeltnis = 1.05;
-constexpr double zielMehrMib = 3.0;
-// Under sway, against the program's own figure on X11 and the floor's start there.
-constexpr double zielSwayMehrAlsX11Mib = 5.0;
 
-// The screens peak memory is held at besides, with the most the program may add to the floor's there.
-struct SpeicherSchirm {
+// The measured programs, in the order of the tables.
+enum Programm : std::size_t { Boden, Konzertina, Grenze, anzahlProgramme };
+constexpr const char* programmPfade[anzahlProgramme] = {KONZERTINA_BENCH_BODEN, KONZERTINA_BENCH_PROGRAMM,
+                                                        KONZERTINA_BENCH_GRENZE};
+constexpr const char* programmNamen[anzahlProgramme] = {"Boden", "konzertina", "Grenze"};
+
+// What the program is held to on one platform; nothing where no target is set.
+struct Ziele {
+    std::optional<double> zeitGegenBoden;     // start to the main window's first frame, ratio at most
+    std::optional<double> zeitGegenGrenze;    // the same against the limit
+    std::optional<double> mibUnterBoden;      // peak once both are up, at least this far below the floor's
+    std::optional<double> mibUeberErstemBild; // peak once both are up, at most this above the first frame's
+    std::optional<double> mibHoechstens;      // peak once both are up, at most
+};
+
+struct Schirm {
     int breite;
     int hoehe;
-    double zielMehrMib;
+    Ziele ziele;
 };
-constexpr SpeicherSchirm speicherSchirme[] = {{1280, 1024, 2.0}, {3840, 2160, 9.0}};
-// Peak memory varies by a few pages from run to run, so few runs do.
-constexpr int speicherLaeufe = 5;
+
+// Start-up at most 0.8 times the floor's and 1.5 times the limit's at every size; peak memory once both
+// windows are up at least 5 MiB below the floor's at 1920 x 1080 and 20 MiB at 3840 x 2160, and at most
+// 3 MiB above the peak at the main window's first frame.
+constexpr double zielZeitBoden = 0.8;
+constexpr double zielZeitGrenze = 1.5;
+constexpr double zielUeberErstemBildMib = 3.0;
+const Schirm x11Schirme[] = {
+    {1280, 1024, {zielZeitBoden, zielZeitGrenze, std::nullopt, zielUeberErstemBildMib, std::nullopt}},
+    {1920, 1080, {zielZeitBoden, zielZeitGrenze, 5.0, zielUeberErstemBildMib, std::nullopt}},
+    {3840, 2160, {zielZeitBoden, zielZeitGrenze, 20.0, zielUeberErstemBildMib, std::nullopt}},
+};
+constexpr int ohneFensterverwalterBreite = 1920;
+constexpr int ohneFensterverwalterHoehe = 1080;
+// Under Weston and sway no worse than before: start-up against the floor at most 1.11 (Weston) and 0.62
+// (sway), figures from before the floor showed the pictures, and under sway a peak of at most 33.6 MiB.
+// Weston's peak had been measured on a smaller screen only.
+constexpr int waylandBreite = 1920;
+constexpr int waylandHoehe = 1080;
+const Ziele westonZiele{1.11, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+const Ziele swayZiele{0.62, std::nullopt, std::nullopt, std::nullopt, 33.6};
 
 long long monotonNs() {
     timespec t{};
@@ -85,11 +123,32 @@ long long monotonNs() {
     return static_cast<long long>(t.tv_sec) * nsJeSekunde + t.tv_nsec;
 }
 
-// Reads what a child writes to `fd` until it closes it; nullopt when that takes longer than `ms`.
-std::optional<std::string> allesLesen(int fd, int ms) {
+const char* const schluessel[] = {"erstes_bild_ns", "erstes_bild_kib", "alle_fenster_ns", "alle_fenster_kib",
+                                  "danach_kib"};
+
+// The value after "KEY " on a line of its own; -1 while there is none.
+long long wertNach(const std::string& text, const char* name) {
+    const std::string suche = std::string(name) + ' ';
+    for (std::size_t pos = text.find(suche); pos != std::string::npos; pos = text.find(suche, pos + 1)) {
+        const std::size_t ende = text.find('\n', pos);
+        if ((pos == 0 || text[pos - 1] == '\n') && ende != std::string::npos) {
+            return std::atoll(text.c_str() + pos + suche.size());
+        }
+    }
+    return -1;
+}
+
+bool allesGemeldet(const std::string& text) {
+    return std::all_of(std::begin(schluessel), std::end(schluessel),
+                       [&text](const char* s) { return wertNach(text, s) >= 0; });
+}
+
+// Reads what a child writes to `fd` until it has reported everything or closed it; nullopt when that
+// takes longer than `ms`.
+std::optional<std::string> meldungLesen(int fd, int ms) {
     std::string text;
     const long long ende = monotonNs() + static_cast<long long>(ms) * nsJeMillisekunde;
-    while (true) {
+    while (!allesGemeldet(text)) {
         const long long rest = (ende - monotonNs()) / nsJeMillisekunde;
         if (rest <= 0) {
             return std::nullopt;
@@ -108,20 +167,24 @@ std::optional<std::string> allesLesen(int fd, int ms) {
             continue;
         }
         if (n <= 0) {
-            return text;
+            break;
         }
         text.append(puffer, static_cast<std::size_t>(n));
     }
+    return text;
 }
 
 struct Lauf {
     double ms = 0;        // spawn to the end of the main window's first frame
     double mibErstes = 0; // peak resident size by then
-    double alleMs = 0;    // spawn to the end of the first frame of the last window to paint
-    double mib = 0;       // peak resident size by then: after start-up
+    double alleMs = 0;    // spawn to the moment both windows are up
+    double mib = 0;       // peak resident size by then
+    double mibDanach = 0; // peak resident size a second later: what start-up still allocated after
 };
 
-double medianVon(const std::vector<Lauf>& laeufe, double Lauf::* feld) {
+using Laeufe = std::vector<Lauf>;
+
+double medianVon(const Laeufe& laeufe, double Lauf::* feld) {
     std::vector<double> werte;
     for (const Lauf& l : laeufe) {
         werte.push_back(l.*feld);
@@ -129,12 +192,12 @@ double medianVon(const std::vector<Lauf>& laeufe, double Lauf::* feld) {
     return median(std::move(werte));
 }
 
-// Each pair ran back to back, so its ratio is the least disturbed by a machine whose speed drifts.
-double medianDerVerhaeltnisse(const std::vector<Lauf>& boden, const std::vector<Lauf>& programm,
-                              double Lauf::* feld) {
+// The runs of one round ran back to back, so their ratio is the least disturbed by a machine whose speed
+// drifts.
+double medianDerVerhaeltnisse(const Laeufe& nenner, const Laeufe& zaehler, double Lauf::* feld) {
     std::vector<double> werte;
-    for (std::size_t i = 0; i < boden.size() && i < programm.size(); ++i) {
-        werte.push_back(programm[i].*feld / boden[i].*feld);
+    for (std::size_t i = 0; i < nenner.size() && i < zaehler.size(); ++i) {
+        werte.push_back(zaehler[i].*feld / nenner[i].*feld);
     }
     return median(std::move(werte));
 }
@@ -158,14 +221,8 @@ std::vector<std::string> umgebung(const std::vector<std::string>& anzeige) {
     return u;
 }
 
-long long wertNach(const std::string& text, const char* schluessel) {
-    const std::size_t pos = text.find(schluessel);
-    if (pos == std::string::npos) {
-        return -1;
-    }
-    return std::atoll(text.c_str() + pos + std::strlen(schluessel));
-}
-
+// Spawns the program, reads its report and ends it: a Qt program ends itself once it has reported, the
+// limit waits to be ended.
 Lauf messen(const char* programm, std::vector<std::string>& u) {
     std::vector<char*> envp;
     for (std::string& e : u) {
@@ -189,17 +246,14 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
     posix_spawn_file_actions_destroy(&aktionen);
     close(fds[1]);
     if (fehler != 0) {
+        close(fds[0]);
         throw std::runtime_error(std::string("startet nicht: ") + programm);
     }
-    const auto ausgabe = allesLesen(fds[0], laufWarteMs);
+    const auto ausgabe = meldungLesen(fds[0], laufWarteMs);
     close(fds[0]);
-    if (!ausgabe) {
-        kill(pid, SIGKILL);
-    }
+    kill(pid, ausgabe ? SIGTERM : SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    const char* const schluessel[] = {"erstes_bild_ns", "erstes_bild_kib", "alle_fenster_ns",
-                                      "alle_fenster_kib"};
     long long werte[std::size(schluessel)] = {};
     for (std::size_t i = 0; i < std::size(schluessel); ++i) {
         werte[i] = ausgabe ? wertNach(*ausgabe, schluessel[i]) : -1;
@@ -208,76 +262,198 @@ Lauf messen(const char* programm, std::vector<std::string>& u) {
         }
     }
     return {static_cast<double>(werte[0] - start) / nsJeMs, static_cast<double>(werte[1]) / kibJeMib,
-            static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib};
+            static_cast<double>(werte[2] - start) / nsJeMs, static_cast<double>(werte[3]) / kibJeMib,
+            static_cast<double>(werte[4]) / kibJeMib};
 }
 
-// The medians of one comparison.
-struct Mediane {
-    double bodenMs = 0;
-    double programmMs = 0;
-    double bodenMib = 0;
-    double programmMib = 0;
-};
+const char* erreicht(bool ja) {
+    return ja ? "erreicht" : "verfehlt";
+}
 
-Mediane vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo) {
-    const char* const boden = KONZERTINA_BENCH_BODEN;
-    const char* const programm = KONZERTINA_BENCH_PROGRAMM;
-
-    // Page cache, font cache and the X server's first clients are not what we measure.
+// Runs the programs in rounds, each round in another of their orders, so that none always runs first or
+// last; then prints each run and the table with the targets.
+void vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo, bool mitGrenze,
+                 const Ziele& ziele) {
+    std::vector<Programm> dabei{Boden, Konzertina};
+    if (mitGrenze) {
+        dabei.push_back(Grenze);
+    }
+    // Page cache, font cache and the server's first clients are not what we measure.
     for (int i = 0; i < aufwaermLaeufe; ++i) {
-        messen(boden, u);
-        messen(programm, u);
-    }
-
-    std::printf(
-        "Start gegen den Boden (ein nacktes Programm mit denselben zwei Fenstern), %d Läufe je Programm "
-        "abwechselnd, %s %dx%d\n",
-        laeufe, wo.c_str(), bildschirmBreite, bildschirmHoehe);
-    std::printf("%4s %20s %10s %20s %10s %16s\n", "", "bis Hauptfenster ms", "", "bis beide Fenster ms", "",
-                "Spitzen-RSS MiB");
-    std::printf("%4s %9s %10s %10s %9s %10s %10s %7s %8s\n", "lauf", "boden", "konzertina", "verhältnis",
-                "boden", "konzertina", "verhältnis", "boden", "konz.");
-    std::vector<Lauf> bodenLaeufe;
-    std::vector<Lauf> programmLaeufe;
-    for (int i = 0; i < laeufe; ++i) {
-        // ABBA: neither program always runs first.
-        Lauf a;
-        Lauf b;
-        if (i % 2 == 0) {
-            a = messen(boden, u);
-            b = messen(programm, u);
-        } else {
-            b = messen(programm, u);
-            a = messen(boden, u);
+        for (Programm p : dabei) {
+            messen(programmPfade[p], u);
         }
-        bodenLaeufe.push_back(a);
-        programmLaeufe.push_back(b);
-        std::printf("%4d %9.1f %10.1f %10.3f %9.1f %10.1f %10.3f %7.1f %8.1f\n", i + 1, a.ms, b.ms,
-                    b.ms / a.ms, a.alleMs, b.alleMs, b.alleMs / a.alleMs, a.mib, b.mib);
+    }
+    std::vector<std::vector<Programm>> reihenfolgen;
+    std::vector<Programm> r = dabei;
+    do {
+        reihenfolgen.push_back(r);
+    } while (std::next_permutation(r.begin(), r.end()));
+
+    std::printf("== %s: %d Läufe je Programm, abwechselnd\n", wo.c_str(), laeufe);
+    std::printf("%4s  %-37s  %-37s\n", "", "bis Hauptfenster ms | Spitze MiB",
+                "bis beide oben ms | Spitze MiB");
+    std::printf("%4s ", "lauf");
+    for (int teil = 0; teil < 2; ++teil) {
+        for (Programm p : dabei) {
+            std::printf(" %10.10s", programmNamen[p]);
+        }
+        std::printf("  ");
+    }
+    std::printf("\n");
+    Laeufe je[anzahlProgramme];
+    for (int i = 0; i < laeufe; ++i) {
+        for (Programm p : reihenfolgen[static_cast<std::size_t>(i) % reihenfolgen.size()]) {
+            je[p].push_back(messen(programmPfade[p], u));
+        }
+        std::printf("%4d ", i + 1);
+        for (double Lauf::* zeit : {&Lauf::ms, &Lauf::alleMs}) {
+            for (Programm p : dabei) {
+                const Lauf& l = je[p].back();
+                std::printf(" %5.1f|%4.1f", l.*zeit, zeit == &Lauf::ms ? l.mibErstes : l.mib);
+            }
+            std::printf("  ");
+        }
+        std::printf("\n");
     }
 
-    auto mBoden = [&](double Lauf::* feld) { return medianVon(bodenLaeufe, feld); };
-    auto mProgramm = [&](double Lauf::* feld) { return medianVon(programmLaeufe, feld); };
-    std::printf("\nBis zum ersten Bild des Hauptfensters (Median): Boden %.1f ms, konzertina %.1f ms\n",
-                mBoden(&Lauf::ms), mProgramm(&Lauf::ms));
-    std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f (Ziel <= %.2f)\n",
-                mProgramm(&Lauf::ms) / mBoden(&Lauf::ms),
-                medianDerVerhaeltnisse(bodenLaeufe, programmLaeufe, &Lauf::ms), zielVerhaeltnis);
-    std::printf("Bis beide Fenster gemalt sind (Median): Boden %.1f ms, konzertina %.1f ms\n",
-                mBoden(&Lauf::alleMs), mProgramm(&Lauf::alleMs));
-    std::printf("  Verhältnis der Mediane %.3f, Median der Verhältnisse je Paar %.3f\n",
-                mProgramm(&Lauf::alleMs) / mBoden(&Lauf::alleMs),
-                medianDerVerhaeltnisse(bodenLaeufe, programmLaeufe, &Lauf::alleMs));
-    std::printf(
-        "Spitzen-RSS, beide Fenster gemalt (Median): Boden %.1f MiB, konzertina %.1f MiB, Unterschied "
-        "%+.1f MiB (Ziel <= %+.1f)\n",
-        mBoden(&Lauf::mib), mProgramm(&Lauf::mib), mProgramm(&Lauf::mib) - mBoden(&Lauf::mib), zielMehrMib);
-    std::printf(
-        "  beim ersten Bild des Hauptfensters: Boden %.1f MiB, konzertina %.1f MiB, Unterschied %+.1f MiB\n",
-        mBoden(&Lauf::mibErstes), mProgramm(&Lauf::mibErstes),
-        mProgramm(&Lauf::mibErstes) - mBoden(&Lauf::mibErstes));
-    return {mBoden(&Lauf::ms), mProgramm(&Lauf::ms), mBoden(&Lauf::mib), mProgramm(&Lauf::mib)};
+    auto m = [&je](Programm p, double Lauf::* feld) { return medianVon(je[p], feld); };
+    auto zeile = [&](const char* was, double Lauf::* feld, const char* einheit) {
+        std::printf("  %-36s", was);
+        for (Programm p : dabei) {
+            std::printf(" %10.1f", m(p, feld));
+        }
+        std::printf(" %s\n", einheit);
+    };
+    std::printf("\n  %-36s", "Median");
+    for (Programm p : dabei) {
+        std::printf(" %10.10s", programmNamen[p]);
+    }
+    std::printf("\n");
+    zeile("bis zum ersten Bild des Hauptfensters", &Lauf::ms, "ms");
+    zeile("bis beide Fenster oben sind", &Lauf::alleMs, "ms");
+    zeile("Spitzen-RSS beim ersten Bild", &Lauf::mibErstes, "MiB");
+    zeile("Spitzen-RSS, beide Fenster oben", &Lauf::mib, "MiB");
+    zeile("Spitzen-RSS, eine Sekunde danach", &Lauf::mibDanach, "MiB");
+
+    // Ratios of konzertina's medians to the other's, and the median of the ratios of each round.
+    for (Programm gegen : dabei) {
+        if (gegen == Konzertina) {
+            continue;
+        }
+        for (double Lauf::* feld : {&Lauf::ms, &Lauf::alleMs}) {
+            std::printf("  konzertina/%s, %s: %.3f (je Runde %.3f)", programmNamen[gegen],
+                        feld == &Lauf::ms ? "erstes Bild" : "beide oben",
+                        m(Konzertina, feld) / m(gegen, feld),
+                        medianDerVerhaeltnisse(je[gegen], je[Konzertina], feld));
+            const std::optional<double>& ziel = gegen == Boden ? ziele.zeitGegenBoden : ziele.zeitGegenGrenze;
+            if (feld == &Lauf::ms && ziel) {
+                std::printf(", Ziel <= %.2f: %s", *ziel,
+                            erreicht(m(Konzertina, feld) / m(gegen, feld) <= *ziel));
+            }
+            std::printf("\n");
+        }
+        std::printf(
+            "  konzertina - %s, Spitzen-RSS: %+.1f MiB beim ersten Bild, %+.1f MiB beide oben, %+.1f MiB "
+            "danach",
+            programmNamen[gegen], m(Konzertina, &Lauf::mibErstes) - m(gegen, &Lauf::mibErstes),
+            m(Konzertina, &Lauf::mib) - m(gegen, &Lauf::mib),
+            m(Konzertina, &Lauf::mibDanach) - m(gegen, &Lauf::mibDanach));
+        if (gegen == Boden && ziele.mibUnterBoden) {
+            std::printf(", Ziel <= %+.1f: %s", -*ziele.mibUnterBoden,
+                        erreicht(m(Konzertina, &Lauf::mibDanach) - m(Boden, &Lauf::mibDanach) <=
+                                 -*ziele.mibUnterBoden));
+        }
+        std::printf("\n");
+    }
+    const double zuwachs = m(Konzertina, &Lauf::mibDanach) - m(Konzertina, &Lauf::mibErstes);
+    std::printf("  konzertina, Spitzen-RSS eine Sekunde nach beiden oben - beim ersten Bild: %+.1f MiB",
+                zuwachs);
+    if (ziele.mibUeberErstemBild) {
+        std::printf(", Ziel <= %+.1f: %s", *ziele.mibUeberErstemBild,
+                    erreicht(zuwachs <= *ziele.mibUeberErstemBild));
+    }
+    std::printf("\n");
+    if (ziele.mibHoechstens) {
+        std::printf("  konzertina, Spitzen-RSS danach: %.1f MiB, Ziel <= %.1f (bisher): %s\n",
+                    m(Konzertina, &Lauf::mibDanach), *ziele.mibHoechstens,
+                    erreicht(m(Konzertina, &Lauf::mibDanach) <= *ziele.mibHoechstens));
+    }
+    std::printf("\n");
 }
+
+// openbox on the X server, as the desktop tests start it, once it manages the screen and handles the
+// events that reach it. It names a window of its own on the root window, and that window names itself;
+// events that reach it while it starts it queues until the next one comes, so it is asked for the frame it
+// would give a window, again and again, until it answers.
+class Fensterverwalter final {
+public:
+    Fensterverwalter(const std::string& anzeige, const std::filesystem::path& ordner) {
+        const std::filesystem::path protokoll = ordner / "openbox.log";
+        prozess_ = std::make_unique<Prozess>(Start{
+            {"openbox", "--sm-disable"},
+            {"DISPLAY=" + anzeige, "XDG_CONFIG_HOME=" + ordner.string(), "XDG_CACHE_HOME=" + ordner.string()},
+            protokoll});
+        xcb_connection_t* c = xcb_connect(anzeige.c_str(), nullptr);
+        const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t probe = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, schirm->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, schirm->root_visual, 0, nullptr);
+        const xcb_atom_t pruefen = atom(c, "_NET_SUPPORTING_WM_CHECK");
+        const xcb_atom_t rahmen = atom(c, "_NET_FRAME_EXTENTS");
+        const xcb_atom_t anfrage = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(da(c, schirm->root, pruefen) && eigenschaft(c, probe, rahmen, XCB_ATOM_CARDINAL, 4))) {
+            if (const auto ende = prozess_->warten(konzertina::desktop::Dauer(0))) {
+                xcb_disconnect(c);
+                throw std::runtime_error("openbox " + ende->beschreibung() + "; see " + protokoll.string());
+            }
+            if (std::chrono::steady_clock::now() >= bis) {
+                xcb_disconnect(c);
+                throw std::runtime_error("openbox did not manage the screen; see " + protokoll.string());
+            }
+            xcb_client_message_event_t m{};
+            m.response_type = XCB_CLIENT_MESSAGE;
+            m.format = 32;
+            m.window = probe;
+            m.type = anfrage;
+            xcb_send_event(c, 0, schirm->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&m));
+            xcb_flush(c);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        xcb_destroy_window(c, probe);
+        xcb_disconnect(c);
+    }
+
+private:
+    static xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+        xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t wert = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(a);
+        return wert;
+    }
+    // The first value of a property of this type that holds at least `anzahl` of them.
+    static std::optional<std::uint32_t> eigenschaft(xcb_connection_t* c, xcb_window_t fenster,
+                                                    xcb_atom_t name, xcb_atom_t typ, int anzahl) {
+        xcb_get_property_reply_t* a =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, name, typ, 0, anzahl), nullptr);
+        std::optional<std::uint32_t> wert;
+        if (a && a->type == typ && a->format == 32 && xcb_get_property_value_length(a) >= 4 * anzahl) {
+            wert = *static_cast<const std::uint32_t*>(xcb_get_property_value(a));
+        }
+        std::free(a);
+        return wert;
+    }
+    static bool da(xcb_connection_t* c, xcb_window_t wurzel, xcb_atom_t pruefen) {
+        const auto fenster = eigenschaft(c, wurzel, pruefen, XCB_ATOM_WINDOW, 1);
+        return fenster && eigenschaft(c, *fenster, pruefen, XCB_ATOM_WINDOW, 1) == fenster;
+    }
+
+    std::unique_ptr<Prozess> prozess_;
+};
 
 // What the programs on an X server see: the display through the X11 platform plugin, no compositor, the
 // driver's session bus, and a runtime folder of their own where we have none (Qt warns on every start
@@ -292,57 +468,66 @@ std::vector<std::string> unterX11Umgebung(const Xvfb& xvfb, const ArbeitsOrdner&
     return umgebung(anzeige);
 }
 
-// Peak memory alone on a screen of this size, the floor and the program in alternating runs.
-void speicherVergleichen(const SpeicherSchirm& schirm, int laeufe, const ArbeitsOrdner& ordner,
-                         const SitzungsBus& bus) {
-    const Xvfb xvfb(schirm.breite, schirm.hoehe, ordner.pfad() / "xvfb-speicher.log");
-    std::vector<std::string> u = unterX11Umgebung(xvfb, ordner, bus);
-    const char* const boden = KONZERTINA_BENCH_BODEN;
-    const char* const programm = KONZERTINA_BENCH_PROGRAMM;
-    std::vector<Lauf> bodenLaeufe;
-    std::vector<Lauf> programmLaeufe;
-    for (int i = 0; i < laeufe; ++i) {
-        bodenLaeufe.push_back(messen(boden, u));
-        programmLaeufe.push_back(messen(programm, u));
+// An X server whose last client leaves resets itself and compiles its keymap anew, which takes it longer
+// than the limit's whole start; without a window manager that would happen after every run, and the next
+// program would wait for it. The driver stays connected as long as the server runs.
+class Verbindung final {
+public:
+    explicit Verbindung(const Xvfb& xvfb) : c_(xcb_connect(xvfb.anzeige().c_str(), nullptr)) {
+        if (xcb_connection_has_error(c_) != 0) {
+            xcb_disconnect(c_);
+            throw std::runtime_error("keine Verbindung zu " + xvfb.anzeige());
+        }
     }
-    const double b = medianVon(bodenLaeufe, &Lauf::mib);
-    const double k = medianVon(programmLaeufe, &Lauf::mib);
-    std::printf("Spitzen-RSS auf %dx%d (Median aus %d Läufen): Boden %.1f MiB, konzertina %.1f MiB, "
-                "Unterschied %+.1f MiB (Ziel <= %+.1f)\n",
-                schirm.breite, schirm.hoehe, laeufe, b, k, k - b, schirm.zielMehrMib);
-}
+    ~Verbindung() { xcb_disconnect(c_); }
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
 
-// On an X server without a window manager: the windows fill the work area themselves.
-Mediane unterX11(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
-    const Xvfb xvfb(bildschirmBreite, bildschirmHoehe, ordner.pfad() / "xvfb.log");
-    return vergleichen(laeufe, unterX11Umgebung(xvfb, ordner, bus), "Xvfb " + xvfb.anzeige());
+private:
+    xcb_connection_t* c_;
+};
+
+void unterX11(int laeufe, const ArbeitsOrdner& ordner, const SitzungsBus& bus) {
+    for (const Schirm& schirm : x11Schirme) {
+        const Xvfb xvfb(schirm.breite, schirm.hoehe, ordner.pfad() / "xvfb.log");
+        const Verbindung verbunden(xvfb);
+        const ArbeitsOrdner wmOrdner;
+        const Fensterverwalter openbox(xvfb.anzeige(), wmOrdner.pfad());
+        vergleichen(laeufe, unterX11Umgebung(xvfb, ordner, bus),
+                    "X11 (Xvfb, openbox) " + std::to_string(schirm.breite) + "x" +
+                        std::to_string(schirm.hoehe),
+                    true, schirm.ziele);
+    }
+    const Xvfb xvfb(ohneFensterverwalterBreite, ohneFensterverwalterHoehe, ordner.pfad() / "xvfb.log");
+    const Verbindung verbunden(xvfb);
+    vergleichen(laeufe, unterX11Umgebung(xvfb, ordner, bus),
+                "X11 (Xvfb) ohne Fensterverwalter " + std::to_string(ohneFensterverwalterBreite) + "x" +
+                    std::to_string(ohneFensterverwalterHoehe),
+                true, {});
 }
 
 // As clients of a compositor, which maximises the windows; its runtime folder is a scratch folder of its
 // own.
 void unterWayland(int laeufe, const SitzungsBus& bus) {
     const ArbeitsOrdner ordner;
-    const Weston weston(ordner.pfad(), {bildschirmBreite, bildschirmHoehe, 1});
+    const Weston weston(ordner.pfad(), {waylandBreite, waylandHoehe, 1});
     std::vector<std::string> anzeige = weston.umgebung();
     anzeige.push_back(bus.umgebung());
-    vergleichen(laeufe, umgebung(anzeige), "Weston (Wayland)");
+    vergleichen(laeufe, umgebung(anzeige),
+                "Weston (Wayland) " + std::to_string(waylandBreite) + "x" + std::to_string(waylandHoehe),
+                false, westonZiele);
 }
 
 // As clients of sway, which runs as "nobody" where the driver is root and keeps the runtime folder of its
 // clients apart from its own.
-void unterSway(int laeufe, const SitzungsBus& bus, const std::optional<Mediane>& x11) {
+void unterSway(int laeufe, const SitzungsBus& bus) {
     const ArbeitsOrdner ordner;
-    const Sway sway(ordner.pfad(), bildschirmBreite, bildschirmHoehe);
+    const Sway sway(ordner.pfad(), waylandBreite, waylandHoehe);
     std::vector<std::string> anzeige = sway.umgebung();
     anzeige.push_back(bus.umgebung());
-    const Mediane m = vergleichen(laeufe, umgebung(anzeige), "sway (Wayland)");
-    std::printf("Ziel unter sway: schneller als der Boden dort: %.1f ms gegen %.1f ms, %s\n", m.programmMs,
-                m.bodenMs, m.programmMs < m.bodenMs ? "erreicht" : "verfehlt");
-    if (x11) {
-        std::printf("Ziel unter sway: Spitzen-RSS <= X11 %+.0f MiB: %.1f MiB gegen %.1f MiB unter X11, %s\n",
-                    zielSwayMehrAlsX11Mib, m.programmMib, x11->programmMib,
-                    m.programmMib <= x11->programmMib + zielSwayMehrAlsX11Mib ? "erreicht" : "verfehlt");
-    }
+    vergleichen(laeufe, umgebung(anzeige),
+                "sway (Wayland) " + std::to_string(waylandBreite) + "x" + std::to_string(waylandHoehe), false,
+                swayZiele);
 }
 
 } // namespace
@@ -354,28 +539,17 @@ int main(int argc, char* argv[]) {
         // The servers' and the bus's logs and the measured programs' runtime folder.
         const ArbeitsOrdner ordner;
         const SitzungsBus bus(ordner.pfad() / "dbus.log");
-        std::optional<Mediane> x11;
         if (nur.empty() || nur == "x11") {
-            x11 = unterX11(laeufe, ordner, bus);
-            std::printf("\n");
-            for (const SpeicherSchirm& schirm : speicherSchirme) {
-                speicherVergleichen(schirm, std::min(laeufe, speicherLaeufe), ordner, bus);
-            }
-        }
-        if (nur.empty()) {
-            std::printf("\n");
+            unterX11(laeufe, ordner, bus);
         }
         if (nur.empty() || nur == "wayland") {
             unterWayland(laeufe, bus);
         }
-        if (nur.empty()) {
-            std::printf("\n");
-        }
         if (nur.empty() || nur == "sway") {
-            unterSway(laeufe, bus, x11);
+            unterSway(laeufe, bus);
         }
     } catch (const std::exception& fehler) {
-        // Reported once the X server and the scratch folder are gone.
+        // Reported once the servers and the scratch folder are gone.
         std::fprintf(stderr, "bench_start: %s\n", fehler.what());
         return 1;
     }

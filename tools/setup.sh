@@ -8,7 +8,7 @@ konzertina_pakete=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxcb1-dev
+    libxcb1-dev libxcb-shm0-dev
     xvfb xauth xdotool x11-utils imagemagick libx11-dev libxcomposite-dev openbox
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
