@@ -14,7 +14,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolTip>
+#include <cmath>
 
 namespace konzertina {
 
@@ -35,10 +37,12 @@ TKnopfNeu::TKnopfNeu(int index, QWidget* parent) : QWidget(parent), index_(index
 
 void TKnopfNeu::setTonText(const QString& text) {
     TonText = text;
+    kreis_ = {};
 }
 
 void TKnopfNeu::setFarbe(TFarbe farbe) {
     Farbe = farbe;
+    kreis_ = {};
 }
 
 void TKnopfNeu::setSehen(bool sehen) {
@@ -77,18 +81,44 @@ void TKnopfNeu::tooltipAbgleichen() {
 void TKnopfNeu::changeEvent(QEvent* event) {
     if (event->type() != QEvent::FontChange) {
         QWidget::changeEvent(event);
+    } else {
+        kreis_ = {};
     }
 }
 
+// A lit marker's circle and label box look the same every time at one size: drawn once into a picture
+// of its own, they are then only copied, which makes lighting a note several times cheaper. The text is
+// drawn directly, as on any widget: on a picture with a transparent ground Qt blends glyphs without the
+// gamma correction it uses on the window, and thinner strokes would read worse. At a fractional pixel ratio
+// the marker's edges fall on no whole pixel, so all of it is drawn directly: a copy would be resampled.
 void TKnopfNeu::paintEvent(QPaintEvent* /*event*/) {
     if (!Sehen) {
         return; // dark: the picture beneath shows through
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (verhaeltnis != std::floor(verhaeltnis)) {
+        inMarkerEinheiten(p);
+        kreisZeichnen(p);
+        kastenFuellen(p);
+        textZeichnen(p);
+        return;
+    }
+    if (kreis_.isNull() || kreis_.devicePixelRatio() != verhaeltnis ||
+        kreis_.deviceIndependentSize() != QSizeF(size())) {
+        kreis_ = QPixmap(size() * verhaeltnis);
+        kreis_.setDevicePixelRatio(verhaeltnis);
+        kreis_.fill(Qt::transparent);
+        QPainter bild(&kreis_);
+        bild.setRenderHint(QPainter::Antialiasing);
+        inMarkerEinheiten(bild);
+        kreisZeichnen(bild);
+        kastenFuellen(bild);
+    }
+    p.drawPixmap(0, 0, kreis_);
     inMarkerEinheiten(p);
-    kreisZeichnen(p);
-    beschriftungZeichnen(p);
+    textZeichnen(p);
 }
 
 // Zoomed, the marker's edges round to whole pixels each, so it may be a pixel wider than high. The circle
@@ -114,12 +144,14 @@ void TKnopfNeu::kreisZeichnen(QPainter& p) const {
 // The text box is filled with the marker's colour, in marker units like the circle, so that at every
 // zoom it covers exactly the box that was chosen to fit inside the circle. The text is black or white,
 // whichever reads on the colour: white on blue.
-void TKnopfNeu::beschriftungZeichnen(QPainter& p) const {
+void TKnopfNeu::kastenFuellen(QPainter& p) const {
+    p.fillRect(beschriftungsKasten(QFontMetrics(font()), TonText), alsQColor(Farbe));
+}
+
+void TKnopfNeu::textZeichnen(QPainter& p) const {
     const QFontMetrics fm(font());
     const QRect kasten = beschriftungsKasten(fm, TonText);
-    const QColor farbe = alsQColor(Farbe);
-    p.fillRect(kasten, farbe);
-    p.setPen(schriftFarbeAuf(farbe));
+    p.setPen(schriftFarbeAuf(alsQColor(Farbe)));
     p.drawText(QPoint(kasten.x(), kasten.y() + fm.ascent()), TonText);
 }
 

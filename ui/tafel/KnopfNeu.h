@@ -8,6 +8,7 @@
 
 #include "ton.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -42,13 +43,15 @@ private:
     void tooltipAbgleichen();
     void inMarkerEinheiten(QPainter& p) const;
     void kreisZeichnen(QPainter& p) const;
-    void beschriftungZeichnen(QPainter& p) const;
+    void kastenFuellen(QPainter& p) const;
+    void textZeichnen(QPainter& p) const;
 
     int index_;
     QString TonText;
     TFarbe Farbe = 0;
     bool Sehen = false;
     QString Hinweis;
+    QPixmap kreis_; // its circle and label box, lit, at its size and pixel ratio
 };
 
 } // namespace konzertina
