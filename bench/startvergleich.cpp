@@ -375,9 +375,10 @@ void vergleichen(int laeufe, std::vector<std::string> u, const std::string& wo, 
     }
     std::printf("\n");
     if (ziele.mibHoechstens) {
-        std::printf("  konzertina, Spitzen-RSS danach: %.1f MiB, Ziel <= %.1f (bisher): %s\n",
-                    m(Konzertina, &Lauf::mibDanach), *ziele.mibHoechstens,
-                    erreicht(m(Konzertina, &Lauf::mibDanach) <= *ziele.mibHoechstens));
+        // The figure it is held to was read once both windows were up, so this one is too.
+        std::printf("  konzertina, Spitzen-RSS beide oben: %.1f MiB, Ziel <= %.1f (bisher): %s\n",
+                    m(Konzertina, &Lauf::mib), *ziele.mibHoechstens,
+                    erreicht(m(Konzertina, &Lauf::mib) <= *ziele.mibHoechstens));
     }
     std::printf("\n");
 }
