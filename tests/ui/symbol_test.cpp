@@ -36,14 +36,11 @@ class SymbolTest : public QObject {
 private Q_SLOTS:
     void ohneBildformatModule() {
         QVERIFY2(bildformatModule().isEmpty(), qPrintable(bildformatModule().join(u' ')));
+        // Every size asked for, so that whatever would read a picture only when it is drawn reads it now;
+        // that each size is its own picture, aussehen_test checks.
         const QIcon symbol = programmSymbol();
         for (int kante : symbolKanten) {
-            const QSize groesse(kante, kante);
-            QVERIFY2(symbol.availableSizes().contains(groesse), qPrintable(QString::number(kante)));
-            const QImage bild = symbol.pixmap(groesse, 1.0).toImage();
-            QCOMPARE(bild.size(), groesse);
-            // Not an empty or a scaled picture: the icon has opaque pixels at every size.
-            QVERIFY(bild.pixelColor(kante / 2, kante / 2).alpha() > 0);
+            QVERIFY(!symbol.pixmap(QSize(kante, kante), 1.0).isNull());
         }
         QVERIFY2(bildformatModule().isEmpty(), qPrintable(bildformatModule().join(u' ')));
     }

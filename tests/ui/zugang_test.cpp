@@ -651,11 +651,7 @@ private Q_SLOTS:
         QCOMPARE(fokusAuf(u"BitBtn1"_s), QByteArray());
     }
 
-    void quizRing_data() {
-        QTest::addColumn<double>("zoom");
-        QTest::newRow("Zoom 1") << 1.0;
-        QTest::newRow("Zoom 2") << 2.0;
-    }
+    void quizRing_data() { zoomStufen(); }
     // Around a focused marker, lit or dark, the ring is round and lies outside the circle: across the
     // marker's middle, from outside inwards, a light band, then a dark one, then the lit circle's rim.
     void quizRing() {
@@ -708,11 +704,7 @@ private Q_SLOTS:
         QVERIFY(meldungenAn());
     }
 
-    void fokusring_data() {
-        QTest::addColumn<double>("zoom");
-        QTest::newRow("Zoom 1") << 1.0;
-        QTest::newRow("Zoom 2") << 2.0;
-    }
+    void fokusring_data() { zoomStufen(); }
     // Across the middle of the focused key's left edge, from the maroon ground inwards: a light band, then a
     // dark band, then the key's face; each band wide as the zoom makes it and at 3:1 or more against what
     // it borders. The key that had the focus before is bare again.
@@ -869,6 +861,11 @@ private Q_SLOTS:
     }
 
 private:
+    static void zoomStufen() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("Zoom 1") << 1.0;
+        QTest::newRow("Zoom 2") << 2.0;
+    }
     // The narrowest window that zooms this far; at zoom 1 the window's own size.
     void zoomen(double zoom) {
         const QRect belegt = hauptfensterBelegt();
