@@ -25,9 +25,15 @@
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -134,9 +140,62 @@ inline bool wirdAktiv(const QWidget* fenster) {
     return false;
 }
 
+// Whether every thread of this process but the calling one is asleep, none runnable, as /proc tells.
+inline bool andereFaedenSchlafen() {
+    const std::string selbst = std::to_string(::gettid());
+    std::error_code fehler;
+    for (const auto& faden : std::filesystem::directory_iterator("/proc/self/task", fehler)) {
+        if (faden.path().filename() == selbst) {
+            continue;
+        }
+        std::ifstream datei(faden.path() / "stat");
+        std::string stat;
+        std::getline(datei, stat);
+        // "TID (NAME) STATE ...": the name may hold spaces and parentheses, the state follows the last ')'.
+        const auto klammer = stat.rfind(')');
+        // A thread that ended meanwhile has no stat left to read, and sleeps for good.
+        if (klammer != std::string::npos && klammer + 2 < stat.size() && stat[klammer + 2] != 'S') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The object of a window test, for test classes to derive from. Destroyed after the last test and before
+// the application object, it lets the window system's threads come to rest first.
+//
+// On Wayland, Qt's event thread polls the compositor's socket for the main thread, which prepares each read
+// for it (wl_display_prepare_read) when it has dispatched the last one, and wakes it. Told to quit in the
+// moment between that wake and its next poll, the thread ends without reading or cancelling (Qt 6.4, and
+// later versions alike), and the read it leaves prepared blocks every other reader: Qt's second event thread,
+// which takes the frame callbacks, then waits in wl_display_read_events for good, the application's
+// destructor waits for that thread, and the program never ends. A woken thread is runnable until it polls
+// again, so the main thread, which no longer dispatches anything now, waits until all other threads
+// sleep: then Qt stops its event thread in its poll, and the thread cancels its read. On a busy core the
+// event thread may not have run since the last dispatch, whereas the destructor follows it within a
+// moment.
+class FensterTest : public QObject {
+protected:
+    ~FensterTest() override {
+        if (!stapeltDerCompositor()) {
+            return;
+        }
+        // The same bound as for an activation on a busy machine; events are not processed meanwhile, as
+        // each dispatch prepares another read.
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!andereFaedenSchlafen()) {
+            if (std::chrono::steady_clock::now() > bis) {
+                qWarning("other threads still ran 20 s after the last test; the end may hang");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
 // The main window with its help window, for test classes to derive from: opened, active, in init(), and
 // closed in cleanup().
-class Hauptfenster : public QObject {
+class Hauptfenster : public FensterTest {
 protected:
     std::unique_ptr<TForm2> hilfe;
     std::unique_ptr<TForm1> form;

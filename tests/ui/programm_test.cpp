@@ -73,7 +73,7 @@ bool fastGleich(QRgb a, QRgb b) {
 
 } // namespace
 
-class ProgrammTest : public QObject {
+class ProgrammTest : public konzertina::test::FensterTest {
     Q_OBJECT
 
 private Q_SLOTS:
