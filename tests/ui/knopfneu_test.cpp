@@ -97,7 +97,15 @@ private Q_SLOTS:
         const QFont font = schmaleSchrift();
         {
             QPainter p(&b);
-            markerMalen(p, rechteck, ausRgb(farbe.red(), farbe.green(), farbe.blue()), font, text);
+            p.setFont(font);
+            const QPen stift(Qt::red, 3);
+            p.setPen(stift);
+            markerMalen(p, rechteck, ausRgb(farbe.red(), farbe.green(), farbe.blue()), text);
+            // The painter as it was, for whatever its owner draws next.
+            QCOMPARE(p.worldTransform(), QTransform());
+            QCOMPARE(p.pen(), stift);
+            QCOMPARE(p.brush(), QBrush());
+            QVERIFY(!p.testRenderHint(QPainter::Antialiasing));
         }
         // Device pixels per marker unit, and the pixel at a point in marker units.
         const int s = rechteck.width() / markerKante;
@@ -176,8 +184,8 @@ private Q_SLOTS:
             const QImage ist = eltern.grab(knopf.geometry()).toImage();
             {
                 QPainter p(&soll);
-                markerMalen(p, knopf.rect(), marker(index).farbe(), knopf.font(),
-                            alsQString(marker(index).tonText));
+                p.setFont(knopf.font());
+                markerMalen(p, knopf.rect(), marker(index).farbe(), alsQString(marker(index).tonText));
             }
             QCOMPARE(ist.size(), soll.size());
             const int unterschied = groessterUnterschied(ist, soll);

@@ -76,7 +76,7 @@ void TKnopfNeu::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     const qreal verhaeltnis = devicePixelRatioF();
     if (verhaeltnis != std::floor(verhaeltnis)) {
-        markerMalen(p, rect(), Farbe, font(), TonText);
+        markerMalen(p, rect(), Farbe, TonText);
         return;
     }
     if (kreis_.isNull() || kreis_.devicePixelRatio() != verhaeltnis ||
@@ -85,10 +85,11 @@ void TKnopfNeu::paintEvent(QPaintEvent* /*event*/) {
         kreis_.setDevicePixelRatio(verhaeltnis);
         kreis_.fill(Qt::transparent);
         QPainter bild(&kreis_);
-        markerGrundMalen(bild, rect(), Farbe, font(), TonText);
+        bild.setFont(font());
+        markerGrundMalen(bild, rect(), Farbe, TonText);
     }
     p.drawPixmap(0, 0, kreis_);
-    markerTextMalen(p, rect(), Farbe, font(), TonText);
+    markerTextMalen(p, rect(), Farbe, TonText);
 }
 
 } // namespace konzertina

@@ -23,7 +23,7 @@ public:
 
     const QString& tonText() const { return TonText; }
     TFarbe farbe() const { return Farbe; }
-    // Writing it only stores the value; the owner asks for the redraw.
+    // Lit or dark. Writing it repaints nothing: the owner asks for the redraw.
     bool sehen() const { return Sehen; }
     void setSehen(bool sehen);
     // The tooltip text while dark; empty for markers that never offer one.
