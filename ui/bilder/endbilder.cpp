@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 namespace konzertina {
@@ -99,7 +100,15 @@ void TEndbilder::vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis) {
             }
         }
     };
-    vorlauf_ = Vorlauf{groessen, enden, abbrechen, bilder, std::async(std::launch::async, std::move(arbeit))};
+    // The process may run into its limit of threads after the start: then nothing is prepared, and the
+    // first paint decodes on this thread, rather than the program ending.
+    std::future<void> fertig;
+    try {
+        fertig = std::async(std::launch::async, std::move(arbeit));
+    } catch (const std::system_error&) {
+        return;
+    }
+    vorlauf_ = Vorlauf{groessen, enden, abbrechen, bilder, std::move(fertig)};
 }
 
 const QImage& TEndbilder::bild(TSeite seite, const Endgroessen& groessen) {
