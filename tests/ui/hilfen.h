@@ -175,8 +175,9 @@ inline QWidget* tooltipLabel() {
 
 // Asks for the tooltip at `punkt` of `fenster` as Qt does once the pointer has rested there: a help event
 // to the widget under the point, which Qt hands on to its parents until one takes it, so that each widget's
-// own tooltip handling answers. Qt sends it after the style's wake-up delay (SH_ToolTip_WakeUpDelay, 700 ms
-// in Qt 6.4 and 6.8), which a test has no need to sit through.
+// own tooltip handling answers. Qt sends it once the style's wake-up delay has run out
+// (SH_ToolTip_WakeUpDelay: about 0.7 s a case with Fusion on Qt 6.4, measured), which a test need not sit
+// through.
 inline void tooltipAnfragen(QWidget* fenster, QPoint punkt) {
     QWidget* darunter = fenster->childAt(punkt);
     if (!darunter) {
@@ -187,7 +188,7 @@ inline void tooltipAnfragen(QWidget* fenster, QPoint punkt) {
 }
 
 // Takes a tooltip down at once. QToolTip::hideText() leaves it up for another 300 ms before Qt closes and
-// deletes its label (Qt 6.4 and 6.8); this does the closing now, as Qt then does.
+// deletes its label (QTipLabel::hideTip() in Qt 6); this closes and deletes it now, as Qt then does.
 inline void tooltipWeg() {
     if (QWidget* tip = tooltipLabel()) {
         tip->close();
