@@ -522,7 +522,7 @@ private Q_SLOTS:
         }
         QVERIFY(leuchtend.size() > 10);
 
-        QImage bild = grabInPixeln();
+        const QImage bild = grabInPixeln();
         const double k = faktor * bild.devicePixelRatio();
         for (TBild b : alleBilder) {
             const QRectF soll =
@@ -534,11 +534,8 @@ private Q_SLOTS:
             QVERIFY2(fehler.isEmpty(), qPrintable(knopf->objectName() + QStringLiteral(": ") + fehler));
         }
 
-        // Without their labels, the markers show their bare circles.
-        for (TKnopfNeu* knopf : std::as_const(leuchtend)) {
-            knopf->setTonText({});
-        }
-        bild = grabInPixeln();
+        // Each circle round, centred and as large as zoomed; inside the outline, where the labels lie,
+        // kreisPruefen counts every pixel as the circle's.
         for (const TKnopfNeu* knopf : std::as_const(leuchtend)) {
             const QString fehler = kreisPruefen(bild, *knopf, faktor);
             QVERIFY2(fehler.isEmpty(), qPrintable(knopf->objectName() + QStringLiteral(": ") + fehler));
