@@ -8,6 +8,7 @@
 // (bench/erstesbild.h), then waits to be ended.
 
 #include "bildlage.h"
+#include "xanfragen.h"
 
 #include <array>
 #include <chrono>
@@ -78,15 +79,6 @@ Foto dekodieren(tjhandle tj, const char* datei, Groesse mindestens) {
         scheitern(datei);
     }
     return foto;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name),
-        nullptr);
-    const xcb_atom_t wert = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(a);
-    return wert;
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "statistik.h"
 #include "sway.h"
 #include "weston.h"
+#include "xanfragen.h"
 #include "xvfb.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ extern char** environ;
 
 namespace {
 
+using konzertina::atom;
+using konzertina::rahmenErbitten;
+using konzertina::zahlenLesen;
 using konzertina::bench::median;
 using konzertina::desktop::ArbeitsOrdner;
 using konzertina::desktop::Prozess;
@@ -404,7 +408,8 @@ public:
         const xcb_atom_t rahmen = atom(c, "_NET_FRAME_EXTENTS");
         const xcb_atom_t anfrage = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
         const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!(da(c, schirm->root, pruefen) && eigenschaft(c, probe, rahmen, XCB_ATOM_CARDINAL, 4))) {
+        while (
+            !(da(c, schirm->root, pruefen) && !zahlenLesen(c, probe, rahmen, XCB_ATOM_CARDINAL, 4).empty())) {
             if (const auto ende = prozess_->warten(konzertina::desktop::Dauer(0))) {
                 xcb_disconnect(c);
                 throw std::runtime_error("openbox " + ende->beschreibung() + "; see " + protokoll.string());
@@ -413,15 +418,7 @@ public:
                 xcb_disconnect(c);
                 throw std::runtime_error("openbox did not manage the screen; see " + protokoll.string());
             }
-            xcb_client_message_event_t m{};
-            m.response_type = XCB_CLIENT_MESSAGE;
-            m.format = 32;
-            m.window = probe;
-            m.type = anfrage;
-            xcb_send_event(c, 0, schirm->root,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&m));
-            xcb_flush(c);
+            rahmenErbitten(c, schirm->root, probe, anfrage);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         xcb_destroy_window(c, probe);
@@ -429,28 +426,9 @@ public:
     }
 
 private:
-    static xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-        xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t wert = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(a);
-        return wert;
-    }
-    // The first value of a property of this type that holds at least `anzahl` of them.
-    static std::optional<std::uint32_t> eigenschaft(xcb_connection_t* c, xcb_window_t fenster,
-                                                    xcb_atom_t name, xcb_atom_t typ, int anzahl) {
-        xcb_get_property_reply_t* a =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, name, typ, 0, anzahl), nullptr);
-        std::optional<std::uint32_t> wert;
-        if (a && a->type == typ && a->format == 32 && xcb_get_property_value_length(a) >= 4 * anzahl) {
-            wert = *static_cast<const std::uint32_t*>(xcb_get_property_value(a));
-        }
-        std::free(a);
-        return wert;
-    }
     static bool da(xcb_connection_t* c, xcb_window_t wurzel, xcb_atom_t pruefen) {
-        const auto fenster = eigenschaft(c, wurzel, pruefen, XCB_ATOM_WINDOW, 1);
-        return fenster && eigenschaft(c, *fenster, pruefen, XCB_ATOM_WINDOW, 1) == fenster;
+        const std::vector<std::uint32_t> fenster = zahlenLesen(c, wurzel, pruefen, XCB_ATOM_WINDOW, 1);
+        return !fenster.empty() && zahlenLesen(c, fenster[0], pruefen, XCB_ATOM_WINDOW, 1) == fenster;
     }
 
     std::unique_ptr<Prozess> prozess_;

@@ -20,40 +20,12 @@
 namespace konzertina::desktop {
 namespace {
 
-// The note's instrument markers and its column marker of one octave, by index in KnopfListe.
-std::set<int> leuchtend(std::initializer_list<std::pair<TTon, Oktave>> toene) {
-    std::set<int> liste;
-    for (const auto& [ton, oktave] : toene) {
-        for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-            if (marker(i).ton == ton) {
-                liste.insert(i);
-            }
-        }
-        liste.insert(*spaltenMarkerIndex(ton, oktave));
-    }
-    return liste;
-}
-
 std::string zeilen(const std::vector<std::string>& liste) {
     std::string text;
     for (const std::string& z : liste) {
         text += "\n  " + z;
     }
     return text;
-}
-
-// The screen shows exactly these markers lit, and the bar at this top.
-SchirmPruefung zeigt(const Abbildung& a, std::set<int> an, int balken) {
-    return [a, an = std::move(an), balken](const QImage& schirm) {
-        std::string fehler = zeilen(abweichungen(schirm, a, an));
-        const auto gesehen = balkenObenAufDemSchirm(schirm, a);
-        if (gesehen != balken) {
-            fehler += "\n  the root label shows the bar " +
-                      (gesehen ? "at top " + std::to_string(*gesehen) : std::string("nowhere")) +
-                      ", expected top " + std::to_string(balken);
-        }
-        return fehler;
-    };
 }
 
 // How long what a session started may take to end after it.
@@ -231,34 +203,22 @@ TEST_F(Desktop, AlleToeneGetippt) {
 }
 
 // Drops of the root label, one after the other, with D lit: where the drag ends and where the bar and
-// D's column light stand afterwards. Typing "h" after each drag and waiting for it to show proves the drag
-// has been dealt with, also where nothing may change.
+// the lights stand afterwards.
 TEST_F(Desktop, GrundtonGezogen) {
-    struct Ablage {
-        const char* name;
-        QPointF ziel;
-        int balken;
-        Oktave d;
-    };
     const Ablage ablagen[] = {
-        {"on the left push picture", bildMitte(TBild::KonzLiDr), balkenOben(TGrundton::D), Oktave::Tief},
-        {"on the low H", zeilenMitte(TTon::H, Oktave::Tief), balkenOben(TGrundton::H), Oktave::Hoch},
-        {"on the right pull picture", bildMitte(TBild::KonzReZu), balkenOben(TGrundton::H), Oktave::Hoch},
+        {"on the left push picture", bildMitte(TBild::KonzLiDr), balkenOben(TGrundton::D)},
+        {"on the low H", zeilenMitte(TTon::H, Oktave::Tief), balkenOben(TGrundton::H)},
+        {"on the right pull picture", bildMitte(TBild::KonzReZu), balkenOben(TGrundton::H)},
     };
     s().tippen("dD");
     ASSERT_TRUE(s().schirmZeigt(zeigt(leuchtend({{TTon::D, Oktave::Tief}}), balkenOben(TGrundton::D))));
     int balken = balkenOben(TGrundton::D);
-    bool hAn = false;
-    for (const Ablage& a : ablagen) {
+    for (std::size_t n = 1; n <= std::size(ablagen); ++n) {
+        const Ablage& a = ablagen[n - 1];
         SCOPED_TRACE(a.name);
         s().ziehen(aufDemSchirm(grundtonLabelMitte(balken)), aufDemSchirm(a.ziel));
         s().tippen("h");
-        hAn = !hAn;
-        std::set<int> an = leuchtend({{TTon::D, a.d}});
-        if (hAn) {
-            an.merge(leuchtend({{TTon::H, Oktave::Tief}}));
-        }
-        ASSERT_TRUE(s().schirmZeigt(zeigt(an, a.balken)));
+        ASSERT_TRUE(s().schirmZeigt(zeigt(nachAblage(n, a.balken), a.balken)));
         balken = a.balken;
     }
 }

@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xcomposite.h>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -29,22 +30,41 @@ int fehlerUebergehen(Display*, XErrorEvent*) {
     return 0;
 }
 
-std::string titelVon(Display* d, Window w) {
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
-    Atom typ = 0;
+// A window property as the server holds it, read up to `laenge` 32-bit units and freed with it: its type,
+// its format (8, 16 or 32) and its items, which Xlib hands out as bytes at format 8 and as longs at 32.
+// Where the window has no such property, no data and the type None.
+struct Eigenschaft {
+    struct Freigeben {
+        void operator()(unsigned char* daten) const { XFree(daten); }
+    };
+    Atom typ = None;
     int format = 0;
     unsigned long anzahl = 0;
-    unsigned long rest = 0;
-    unsigned char* daten = nullptr;
-    std::string titel;
-    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &typ, &format, &anzahl, &rest, &daten) ==
-            Success &&
-        daten) {
-        titel.assign(reinterpret_cast<const char*>(daten), anzahl);
+    std::unique_ptr<unsigned char, Freigeben> daten;
+
+    Eigenschaft(Display* d, Window w, Atom name, Atom erwartet, long laenge) {
+        unsigned long rest = 0;
+        unsigned char* gelesen = nullptr;
+        if (XGetWindowProperty(d, w, name, 0, laenge, False, erwartet, &typ, &format, &anzahl, &rest,
+                               &gelesen) != Success) {
+            typ = None;
+            anzahl = 0;
+        }
+        daten.reset(gelesen);
     }
-    if (daten) {
-        XFree(daten);
+    // Whether it holds items of this type at format 32, `mindestens` of them at least.
+    bool ist32(Atom erwartet, unsigned long mindestens) const {
+        return daten && typ == erwartet && format == 32 && anzahl >= mindestens;
+    }
+    const unsigned long* werte32() const { return reinterpret_cast<const unsigned long*>(daten.get()); }
+};
+
+std::string titelVon(Display* d, Window w) {
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Eigenschaft netName(d, w, XInternAtom(d, "_NET_WM_NAME", False), utf8, 1024);
+    std::string titel;
+    if (netName.daten) {
+        titel.assign(reinterpret_cast<const char*>(netName.daten.get()), netName.anzahl);
     }
     if (titel.empty()) {
         char* name = nullptr;
@@ -58,21 +78,11 @@ std::string titelVon(Display* d, Window w) {
 
 // The window a window property names (type WINDOW); nothing when there is none.
 std::optional<Window> fensterVerweis(Display* d, Window w, Atom name) {
-    Atom typ = 0;
-    int format = 0;
-    unsigned long anzahl = 0;
-    unsigned long rest = 0;
-    unsigned char* daten = nullptr;
-    std::optional<Window> verweis;
-    if (XGetWindowProperty(d, w, name, 0, 1, False, XA_WINDOW, &typ, &format, &anzahl, &rest, &daten) ==
-            Success &&
-        daten && typ == XA_WINDOW && format == 32 && anzahl == 1) {
-        verweis = *reinterpret_cast<const unsigned long*>(daten);
+    const Eigenschaft verweis(d, w, name, XA_WINDOW, 1);
+    if (!verweis.ist32(XA_WINDOW, 1)) {
+        return std::nullopt;
     }
-    if (daten) {
-        XFree(daten);
-    }
-    return verweis;
+    return verweis.werte32()[0];
 }
 
 bool hatEigenschaft(Display* d, Window w, Atom name) {
@@ -176,19 +186,8 @@ bool XServer::fensterManagerDa() const {
 // frame it would give a window of the test's own. Each request sent again is that next event.
 bool XServer::rahmenBeantwortet(XFensterId fenster) const {
     Display* d = verbindung_;
-    Atom typ = 0;
-    int format = 0;
-    unsigned long anzahl = 0;
-    unsigned long rest = 0;
-    unsigned char* daten = nullptr;
-    const bool beantwortet =
-        XGetWindowProperty(d, fenster, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
-                           &typ, &format, &anzahl, &rest, &daten) == Success &&
-        typ == XA_CARDINAL && format == 32 && anzahl == 4;
-    if (daten) {
-        XFree(daten);
-    }
-    if (beantwortet) {
+    if (Eigenschaft(d, fenster, XInternAtom(d, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 4)
+            .ist32(XA_CARDINAL, 4)) {
         return true;
     }
     XEvent e{};
@@ -283,25 +282,15 @@ void XServer::schliessenAnfragen(XFensterId fenster) const {
 
 std::set<std::string> XServer::zustand(XFensterId fenster) const {
     Display* d = verbindung_;
-    Atom typ = 0;
-    int format = 0;
-    unsigned long anzahl = 0;
-    unsigned long rest = 0;
-    unsigned char* daten = nullptr;
+    const Eigenschaft zustaende(d, fenster, XInternAtom(d, "_NET_WM_STATE", False), XA_ATOM, 64);
     std::set<std::string> namen;
-    if (XGetWindowProperty(d, fenster, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &typ,
-                           &format, &anzahl, &rest, &daten) == Success &&
-        daten && typ == XA_ATOM && format == 32) {
-        const auto* atome = reinterpret_cast<const unsigned long*>(daten);
-        for (unsigned long i = 0; i < anzahl; ++i) {
-            if (char* name = XGetAtomName(d, atome[i])) {
+    if (zustaende.ist32(XA_ATOM, 0)) {
+        for (unsigned long i = 0; i < zustaende.anzahl; ++i) {
+            if (char* name = XGetAtomName(d, zustaende.werte32()[i])) {
                 namen.insert(name);
                 XFree(name);
             }
         }
-    }
-    if (daten) {
-        XFree(daten);
     }
     return namen;
 }

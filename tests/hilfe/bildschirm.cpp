@@ -319,4 +319,41 @@ QPointF markerMitte(int index) {
     return kreisMitteVon(marker(index));
 }
 
+std::set<int> leuchtend(std::initializer_list<std::pair<TTon, Oktave>> toene) {
+    std::set<int> liste;
+    for (const auto& [ton, oktave] : toene) {
+        for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
+            if (marker(i).ton == ton) {
+                liste.insert(i);
+            }
+        }
+        liste.insert(*spaltenMarkerIndex(ton, oktave));
+    }
+    return liste;
+}
+
+std::function<std::string(const QImage&)> zeigt(const Abbildung& a, std::set<int> an, int balken) {
+    return [a, an = std::move(an), balken](const QImage& schirm) {
+        std::string fehler;
+        for (const std::string& zeile : abweichungen(schirm, a, an)) {
+            fehler += "\n  " + zeile;
+        }
+        const auto gesehen = balkenObenAufDemSchirm(schirm, a);
+        if (gesehen != balken) {
+            fehler += "\n  the root label shows the bar " +
+                      (gesehen ? "at top " + std::to_string(*gesehen) : std::string("nowhere")) +
+                      ", expected top " + std::to_string(balken);
+        }
+        return fehler;
+    };
+}
+
+std::set<int> nachAblage(std::size_t n, int balken) {
+    if (n % 2 == 0) {
+        return leuchtend({{TTon::D, oktaveFuerBalken(TTon::D, balken)}});
+    }
+    return leuchtend(
+        {{TTon::D, oktaveFuerBalken(TTon::D, balken)}, {TTon::H, oktaveFuerBalken(TTon::H, balken)}});
+}
+
 } // namespace konzertina::desktop

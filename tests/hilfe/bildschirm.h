@@ -14,9 +14,13 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace konzertina::desktop {
@@ -57,6 +61,24 @@ std::vector<std::string> abweichungen(const QImage& schirm, const Abbildung& a,
 // The bar's top in the content frame, read from the white field of the root label; nothing when there is
 // no such field beside the note column.
 std::optional<int> balkenObenAufDemSchirm(const QImage& schirm, const Abbildung& a);
+
+// The notes' instrument markers and each one's column marker of the octave given, by index in KnopfListe.
+std::set<int> leuchtend(std::initializer_list<std::pair<TTon, Oktave>> toene);
+
+// What is wrong with the screen, or nothing once it shows exactly these markers lit and the bar at this top.
+std::function<std::string(const QImage&)> zeigt(const Abbildung& a, std::set<int> an, int balken);
+
+// One of a run of drops of the root label, made with D lit and each followed by a typed "h", whose light
+// on the screen proves the drop has been dealt with, also where nothing else may change: where the drag
+// ends, in the content frame, and the bar's top after it.
+struct Ablage {
+    const char* name;
+    QPointF ziel;
+    int balken;
+};
+// What shows after the `n`-th drop of such a run (from 1) has left the bar at `balken`: D, and H after
+// every odd one, each in the octave beside the bar.
+std::set<int> nachAblage(std::size_t n, int balken);
 
 // Where a person points, in the content frame: the centre of a note column row, of the root label with the
 // bar at this top, of a picture and of a marker.

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the layout occupies, zooming of rectangles, where the drop of the root label lands, and button
-// mnemonics: plain functions, no window.
+// What the layout occupies, zooming of rectangles, where the drop of the root label lands, button
+// mnemonics, the contrast of two colours and the band along a frame's edge: plain functions, no window.
 
 #include "anordnung.h"
 #include "ansicht.h"
+#include "band.h"
+#include "farben.h"
 #include "kuerzel.h"
 #include "treffer.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<konzertina::TGrundton>)
@@ -153,6 +159,61 @@ private Q_SLOTS:
         QFETCH(QString, getippt);
         QFETCH(bool, trifft);
         QCOMPARE(trifftKuerzel(getippt, beschriftung), trifft);
+    }
+
+    // The contrast ratio against the figures WCAG's contrast checkers give: either order, equal colours, and
+    // greys and hues near the thresholds the program's colours are chosen by. The colour tests read the
+    // program's colours with this function, so a fault in it shows here.
+    void kontrastWerte_data() {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("verhaeltnis");
+        const QColor weiss(Qt::white);
+        QTest::newRow("schwarz auf weiß") << QColor(Qt::black) << weiss << 21.0;
+        QTest::newRow("weiß auf schwarz") << weiss << QColor(Qt::black) << 21.0;
+        QTest::newRow("gleiche Farben") << QColor(0x80, 0x00, 0x00) << QColor(0x80, 0x00, 0x00) << 1.0;
+        QTest::newRow("#767676 auf weiß") << QColor(0x76, 0x76, 0x76) << weiss << 4.54;
+        QTest::newRow("#949494 auf weiß") << QColor(0x94, 0x94, 0x94) << weiss << 3.03;
+        QTest::newRow("rot auf weiß") << QColor(Qt::red) << weiss << 4.00;
+        QTest::newRow("blau auf weiß") << QColor(Qt::blue) << weiss << 8.59;
+    }
+    void kontrastWerte() {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, verhaeltnis);
+        const double k = kontrast(a, b);
+        QVERIFY2(std::abs(k - verhaeltnis) < 0.005, qPrintable(QStringLiteral("%1:1").arg(k)));
+    }
+
+    // The band covers exactly the pixels less than its width from the rectangle's edge, the whole
+    // rectangle where it is that wide, and nothing outside the rectangle.
+    void band_data() {
+        QTest::addColumn<QRect>("rechteck");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("schmal") << QRect(2, 3, 9, 7) << 1;
+        QTest::newRow("breit") << QRect(2, 3, 9, 7) << 3;
+        QTest::newRow("so breit wie die halbe Höhe") << QRect(1, 1, 10, 6) << 3;
+        QTest::newRow("breiter als das Rechteck") << QRect(1, 1, 5, 4) << 4;
+        QTest::newRow("keine Breite") << QRect(1, 1, 5, 4) << 0;
+    }
+    void band() {
+        QFETCH(QRect, rechteck);
+        QFETCH(int, breite);
+        QImage bild(14, 12, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            bandZeichnen(p, rechteck, breite, Qt::black);
+        }
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const int vomRand = std::min(
+                    {x - rechteck.left(), rechteck.right() - x, y - rechteck.top(), rechteck.bottom() - y});
+                const bool imBand = vomRand >= 0 && vomRand < breite;
+                QVERIFY2((bild.pixelColor(x, y) == QColor(Qt::black)) == imBand,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
     }
 };
 

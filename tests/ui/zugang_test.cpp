@@ -10,6 +10,7 @@
 #include "ansagetexte.h"
 #include "ansicht.h"
 #include "balken.h"
+#include "farben.h"
 #include "fokusring.h"
 #include "form1.h"
 #include "form2.h"
@@ -26,7 +27,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 using namespace konzertina;
 using namespace Qt::StringLiterals;
@@ -98,18 +98,6 @@ const MarkerZeile markerTabelle[] = {
     {"A_KnopfH", {}, u"A, obere Oktave, Spaltenmarker"_s, u"Ha"_s},
     {"H_KnopfN", {}, u"H, untere Oktave, Spaltenmarker"_s, u"h"_s},
 };
-
-// WCAG's relative luminance and contrast ratio.
-double leuchtdichte(QColor farbe) {
-    auto linear = [](double k) { return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) + 0.0722 * linear(farbe.blueF());
-}
-
-double kontrast(QColor a, QColor b) {
-    const double la = leuchtdichte(a);
-    const double lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QString zustandText(const QAccessibleInterface& i) {
     const QAccessible::State s = i.state();
@@ -672,9 +660,10 @@ private Q_SLOTS:
         int dunkel = -1;
         for (int x = 0; x <= r.center().x() - ring->x(); ++x) {
             const QColor c = bild.pixelColor(x, y);
-            if (hell < 0 && leuchtdichte(c) > 0.8) {
+            // Light: a relative luminance above 0.8; dark: one below 0.02, both told by the contrast ratio.
+            if (hell < 0 && kontrast(c, Qt::white) < 1.05 / 0.85) {
                 hell = x;
-            } else if (hell >= 0 && dunkel < 0 && leuchtdichte(c) < 0.02) {
+            } else if (hell >= 0 && dunkel < 0 && kontrast(c, Qt::black) < 0.07 / 0.05) {
                 dunkel = x;
             }
         }

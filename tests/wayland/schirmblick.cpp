@@ -28,32 +28,6 @@ std::string hauptfensterVorn(const QImage& schirm) {
     return fehler;
 }
 
-std::set<int> leuchtend(TTon ton, Oktave oktave) {
-    std::set<int> liste;
-    for (int i = anzahlSpaltenMarker; i < anzahlMarker; ++i) {
-        if (marker(i).ton == ton) {
-            liste.insert(i);
-        }
-    }
-    liste.insert(*spaltenMarkerIndex(ton, oktave));
-    return liste;
-}
-
-std::function<std::string(const QImage&)> zeigt(const desktop::Abbildung& a, std::set<int> an, int balken) {
-    return [a, an = std::move(an), balken](const QImage& schirm) {
-        std::string fehler;
-        for (const std::string& zeile : desktop::abweichungen(schirm, a, an)) {
-            fehler += "\n  " + zeile;
-        }
-        const auto gesehen = desktop::balkenObenAufDemSchirm(schirm, a);
-        if (gesehen != balken) {
-            fehler += "\n  the bar is at " + (gesehen ? std::to_string(*gesehen) : std::string("no place")) +
-                      ", expected " + std::to_string(balken);
-        }
-        return fehler;
-    };
-}
-
 std::string lesen(const std::filesystem::path& datei) {
     std::ifstream ein(datei);
     std::ostringstream text;

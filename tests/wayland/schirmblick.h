@@ -23,11 +23,11 @@ namespace konzertina::wayland {
 // bar at its first place. The guide is maximised too, so any of it in front hides some of this.
 std::string hauptfensterVorn(const QImage& schirm);
 
-// The note's instrument markers and its column marker of one octave, by index in KnopfListe.
-std::set<int> leuchtend(TTon ton, Oktave oktave);
-
-// Exactly these markers lit, the bar at this top.
-std::function<std::string(const QImage&)> zeigt(const desktop::Abbildung& a, std::set<int> an, int balken);
+// What the screen shows, read as on X11.
+using desktop::Ablage;
+using desktop::leuchtend;
+using desktop::nachAblage;
+using desktop::zeigt;
 
 // A file's whole text; empty where it cannot be read.
 std::string lesen(const std::filesystem::path& datei);

@@ -407,9 +407,10 @@ TEST_F(SwayEingabe, Tasten) {
         return;
     }
     ASSERT_TRUE(tippen("d"));
-    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
+    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend({{TTon::D, Oktave::Hoch}}), balkenStartOben)));
     ASSERT_TRUE(tippen("D"));
-    EXPECT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Tief), balkenOben(TGrundton::D))));
+    EXPECT_TRUE(
+        schirmZeigt(zeigt(abbildung, leuchtend({{TTon::D, Oktave::Tief}}), balkenOben(TGrundton::D))));
 }
 
 // Ctrl+Down and Ctrl+Up from the virtual keyboard step the bar a semitone, onto roots no letter reaches.
@@ -427,44 +428,38 @@ TEST_F(SwayEingabe, GrundtonMitStrgUndPfeil) {
     EXPECT_TRUE(schirmZeigt(zeigt(abbildung, {}, balkenOben(TGrundton::D))));
 }
 
-// Drags of the root label one after the other, with D lit, each ending as on X11. A key typed after each
-// drag and seen on the screen proves the drag is over, also where nothing may change: a drag that still
-// ran would swallow it.
+// Drags of the root label one after the other, with D lit, each ending as on X11. The key typed after each
+// drag is also what shows it over: a drag that still ran would swallow it.
 TEST_F(SwayEingabe, GrundtonGezogen) {
     starten();
     if (HasFatalFailure()) {
         return;
     }
-    struct Ablage {
-        const char* name;
-        QPointF ziel;
+    // With a button pressed and let go on the way (an evdev code), or none.
+    struct MitKnopf : Ablage {
         int zweiterKnopf;
-        int balken;
     };
-    const Ablage ablagen[] = {
-        {"on the low D", zeilenMitte(TTon::D, Oktave::Tief), 0, balkenOben(TGrundton::D)},
-        {"on a picture", bildMitte(TBild::KonzLiDr), 0, balkenOben(TGrundton::D)},
+    const MitKnopf ablagen[] = {
+        {{"on the low D", zeilenMitte(TTon::D, Oktave::Tief), balkenOben(TGrundton::D)}, 0},
+        {{"on a picture", bildMitte(TBild::KonzLiDr), balkenOben(TGrundton::D)}, 0},
         // The row of title tabs along the top of the screen: the pointer leaves the window.
-        {"on the title tabs, outside the window", abbildung.imInhalt(QPointF(sway->breite() / 2.0, 5)), 0,
-         balkenOben(TGrundton::D)},
-        {"on the low H, the right button pressed on the way", zeilenMitte(TTon::H, Oktave::Tief),
-         rechterKnopf, balkenOben(TGrundton::H)},
+        {{"on the title tabs, outside the window", abbildung.imInhalt(QPointF(sway->breite() / 2.0, 5)),
+          balkenOben(TGrundton::D)},
+         0},
+        {{"on the low H, the right button pressed on the way", zeilenMitte(TTon::H, Oktave::Tief),
+          balkenOben(TGrundton::H)},
+         rechterKnopf},
     };
     ASSERT_TRUE(tippen("d"));
-    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
+    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend({{TTon::D, Oktave::Hoch}}), balkenStartOben)));
     int balken = balkenStartOben;
-    bool hAn = false;
-    for (const Ablage& a : ablagen) {
+    for (std::size_t n = 1; n <= std::size(ablagen); ++n) {
+        const MitKnopf& a = ablagen[n - 1];
         SCOPED_TRACE(a.name);
         ASSERT_TRUE(ziehen(aufDemSchirm(grundtonLabelMitte(balken)), aufDemSchirm(a.ziel), a.zweiterKnopf));
         ASSERT_TRUE(zeigerAuf(aufDemSchirm(bildMitte(TBild::KonzLiDr))));
         ASSERT_TRUE(tippen("h"));
-        hAn = !hAn;
-        std::set<int> an = leuchtend(TTon::D, oktaveFuerBalken(TTon::D, a.balken));
-        if (hAn) {
-            an.merge(leuchtend(TTon::H, oktaveFuerBalken(TTon::H, a.balken)));
-        }
-        ASSERT_TRUE(schirmZeigt(zeigt(abbildung, an, a.balken)));
+        ASSERT_TRUE(schirmZeigt(zeigt(abbildung, nachAblage(n, a.balken), a.balken)));
         balken = a.balken;
     }
 }

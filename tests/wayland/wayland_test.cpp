@@ -229,9 +229,10 @@ protected:
 TEST_F(EchteEingabe, Tasten) {
     zeigerAuf(aufDemSchirm(bildMitte(TBild::KonzLiDr)));
     tippen("d");
-    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Hoch), balkenStartOben)));
+    ASSERT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend({{TTon::D, Oktave::Hoch}}), balkenStartOben)));
     tippen("D");
-    EXPECT_TRUE(schirmZeigt(zeigt(abbildung, leuchtend(TTon::D, Oktave::Tief), balkenOben(TGrundton::D))));
+    EXPECT_TRUE(
+        schirmZeigt(zeigt(abbildung, leuchtend({{TTon::D, Oktave::Tief}}), balkenOben(TGrundton::D))));
 }
 
 } // namespace

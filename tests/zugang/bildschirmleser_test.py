@@ -9,8 +9,6 @@ each and the notifications shown; ends both processes in every case. Usage: bild
 """
 
 import os
-import select
-import signal
 import subprocess
 import sys
 import time
@@ -20,6 +18,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
+from prozessgruppe import Fehlschlag, beenden, xvfb_starten  # noqa: E402
 
 FRIST = 30.0  # seconds for anything to appear; the whole run stays well within CTest's limit
 
@@ -67,10 +66,6 @@ ERWARTET = [
 ANZAHL_ANKREUZBAR = 55 + 15
 
 
-class Fehlschlag(Exception):
-    pass
-
-
 def warten(was, bedingung, gesehen=None, prozess=None):
     """Runs the main loop until the condition holds; fails after FRIST seconds, or at once when `prozess`
     ends, saying what it waited for and, through `gesehen`, what there was instead."""
@@ -99,36 +94,6 @@ def warten(was, bedingung, gesehen=None, prozess=None):
         # can change without an event that this process listens to.
         GLib.timeout_add(100, lambda: False)
         kontext.iteration(True)
-
-
-def xvfb_starten():
-    lesen, schreiben = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-        pass_fds=[schreiben],
-        stderr=subprocess.DEVNULL,
-        start_new_session=True,
-    )
-    os.close(schreiben)
-    with os.fdopen(lesen) as f:
-        # Xvfb writes its display number once it accepts clients; it closes the pipe if it ends first.
-        bereit, _, _ = select.select([f], [], [], FRIST)
-        nummer = f.readline().strip() if bereit else ""
-    if not nummer:
-        zustand = "it ended with status %d" % server.returncode if server.poll() is not None else "it still ran"
-        beenden(server)
-        raise Fehlschlag("Xvfb gave no display within %.0f s; %s" % (FRIST, zustand))
-    return server, ":" + nummer
-
-
-def beenden(prozess):
-    if prozess.poll() is None:
-        os.killpg(prozess.pid, signal.SIGTERM)
-        try:
-            prozess.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            os.killpg(prozess.pid, signal.SIGKILL)
-            prozess.wait()
 
 
 def knoten(wurzel):
@@ -226,7 +191,12 @@ def baum_drucken(app):
 
 
 def pruefen(programm, drucken):
-    server, anzeige = xvfb_starten()
+    server, anzeige = xvfb_starten(
+        lambda befehl, **kwargs: subprocess.Popen(
+            befehl, stderr=subprocess.DEVNULL, start_new_session=True, **kwargs
+        ),
+        FRIST,
+    )
     prog = None
     try:
         umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from prozessgruppe import Fehlschlag, beenden, xvfb_starten
+
 FRIST = 30.0  # seconds for one step to be heard; the whole run takes under a minute
 
 HAUPTFENSTER = "Töne auf der Deutschen Konzertina"
@@ -101,10 +103,6 @@ Include "clients/*.conf"
 """
 
 
-class Fehlschlag(Exception):
-    pass
-
-
 def warten(was, bedingung, frist=FRIST, gesehen=lambda: ""):
     """Polls until the condition holds; fails after `frist` seconds, saying what it waited for and what
     `gesehen` reports it saw."""
@@ -136,36 +134,9 @@ class Prozesse:
         self.laufend.append((name, prozess))
         return prozess
 
-    def beenden(self, prozess):
-        if prozess.poll() is None:
-            try:
-                os.killpg(prozess.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                return
-            try:
-                prozess.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(prozess.pid, signal.SIGKILL)
-                prozess.wait()
-
     def alle_beenden(self):
         for _, prozess in reversed(self.laufend):
-            self.beenden(prozess)
-
-
-def xvfb_starten(prozesse):
-    lesen, schreiben = os.pipe()
-    prozesse.starten(
-        "xvfb",
-        ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-        pass_fds=[schreiben],
-    )
-    os.close(schreiben)
-    with os.fdopen(lesen) as f:
-        nummer = f.readline().strip()
-    if not nummer:
-        raise Fehlschlag("Xvfb gave no display")
-    return ":" + nummer
+            beenden(prozess)
 
 
 class Protokoll:
@@ -287,7 +258,9 @@ def pruefen(programm, ordner):
     )
     prozesse = Prozesse(ordner, umgebung)
     try:
-        umgebung["DISPLAY"] = xvfb_starten(prozesse)
+        _, umgebung["DISPLAY"] = xvfb_starten(
+            lambda befehl, **kwargs: prozesse.starten("xvfb", befehl, **kwargs), FRIST
+        )
         prozesse.starten("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         prozesse.starten("openbox", ["openbox", "--sm-disable"])
 

@@ -3,6 +3,8 @@
 #include "fokusring.h"
 
 #include "ansicht.h"
+#include "band.h"
+#include "farben.h"
 #include "zoomfenster.h"
 
 #include <QAbstractButton>
@@ -10,7 +12,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace konzertina {
 
@@ -18,34 +19,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// A band of this width just inside the rectangle's edge.
-void bandZeichnen(QPainter& p, const QRect& r, int breite, const QColor& farbe) {
-    p.fillRect(QRect(r.left(), r.top(), r.width(), breite), farbe);
-    p.fillRect(QRect(r.left(), r.bottom() - breite + 1, r.width(), breite), farbe);
-    p.fillRect(QRect(r.left(), r.top() + breite, breite, r.height() - 2 * breite), farbe);
-    p.fillRect(QRect(r.right() - breite + 1, r.top() + breite, breite, r.height() - 2 * breite), farbe);
-}
-
 // Below this contrast the dark band merges with the ground: black on the black panel. Maroon, at 1.9:1,
 // sets it off.
 constexpr double verschmilzt = 1.5;
 // What a light band needs against the ground.
 constexpr double mindestKontrast = 3.0;
-
-// WCAG's relative luminance and the contrast ratio of two colours, 1 to 21.
-double linear(double k) {
-    return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
-}
-
-double leuchtdichte(const QColor& farbe) {
-    return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) + 0.0722 * linear(farbe.blueF());
-}
-
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = leuchtdichte(a);
-    const double lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Set on the controls that get a round ring.
 constexpr char rundMarke[] = "konzertinaRunderFokusring";

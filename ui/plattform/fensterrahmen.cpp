@@ -2,6 +2,7 @@
 
 #include "fensterrahmen.h"
 
+#include "xanfragen.h"
 #include "xantwort.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <unistd.h>
@@ -28,26 +28,6 @@ struct Trennen {
 // A window manager answers at once; one that is busy may take a moment, and past this the window is shown
 // as before.
 constexpr std::chrono::milliseconds antwortFrist{500};
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const XAntwort<xcb_intern_atom_reply_t> antwort(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// A property of `anzahl` numbers; empty where the window does not hold it so.
-std::vector<std::uint32_t> zahlenLesen(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name,
-                                       std::uint32_t anzahl) {
-    const XAntwort<xcb_get_property_reply_t> antwort(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, fenster, name, XCB_ATOM_CARDINAL, 0, anzahl), nullptr));
-    if (!antwort || antwort->type != XCB_ATOM_CARDINAL || antwort->format != 32 ||
-        antwort->value_len != anzahl) {
-        return {};
-    }
-    std::vector<std::uint32_t> zahlen(anzahl);
-    std::memcpy(zahlen.data(), xcb_get_property_value(antwort.get()), anzahl * sizeof(std::uint32_t));
-    return zahlen;
-}
 
 // Whether the window manager names the request among those it answers; one that does not is not waited
 // for.
@@ -111,27 +91,20 @@ std::optional<QMargins> rahmenErfragen(QWidget& fenster) {
     const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_atom_t rahmen = atom(c, "_NET_FRAME_EXTENTS");
     const xcb_atom_t anfrage = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<std::uint32_t> prozess = zahlenLesen(c, id, atom(c, "_NET_WM_PID"), 1);
+    const std::vector<std::uint32_t> prozess =
+        zahlenLesen(c, id, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 1);
     if (!schirm || rahmen == XCB_ATOM_NONE || anfrage == XCB_ATOM_NONE || prozess.empty() ||
         prozess[0] != static_cast<std::uint32_t>(getpid()) || !angeboten(c, schirm->root, anfrage)) {
         return std::nullopt;
     }
     const std::uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &maske);
-    xcb_client_message_event_t nachricht{};
-    nachricht.response_type = XCB_CLIENT_MESSAGE;
-    nachricht.format = 32;
-    nachricht.window = id;
-    nachricht.type = anfrage;
-    xcb_send_event(c, 0, schirm->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&nachricht));
-    xcb_flush(c);
+    rahmenErbitten(c, schirm->root, id, anfrage);
     if (!aufRahmenWarten(c, id, rahmen)) {
         return std::nullopt;
     }
     // Left, right, top, bottom.
-    const std::vector<std::uint32_t> breiten = zahlenLesen(c, id, rahmen, 4);
+    const std::vector<std::uint32_t> breiten = zahlenLesen(c, id, rahmen, XCB_ATOM_CARDINAL, 4);
     if (breiten.empty()) {
         return std::nullopt;
     }

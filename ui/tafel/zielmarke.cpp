@@ -3,22 +3,16 @@
 #include "zielmarke.h"
 
 #include "anordnung.h"
+#include "band.h"
 #include "notenspalte.h"
 
 #include <QPainter>
-#include <QRegion>
 
 namespace konzertina {
 
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// A band of this width just inside the rectangle's edge.
-void bandZeichnen(QPainter& p, const QRect& r, int breite, const QColor& farbe) {
-    p.setClipRegion(QRegion(r).subtracted(QRegion(r.adjusted(breite, breite, -breite, -breite))));
-    p.fillRect(r, farbe);
-}
 
 // The row whose drop sets this root.
 std::optional<int> zeileFuer(TGrundton ziel) {
