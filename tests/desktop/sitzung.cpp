@@ -162,14 +162,7 @@ void Sitzung::aktivieren(XFensterId fenster) {
 }
 
 QImage Sitzung::bildschirmfoto() {
-    const std::filesystem::path datei = ordner_.pfad() / "bildschirm.png";
-    const Ergebnis e = ausfuehren(
-        Start{{"import", "-silent", "-window", "root", datei.string()}, {"DISPLAY=" + x_->anzeige()}, {}},
-        werkzeugFrist);
-    if (!e.ende || !e.ende->erfolgreich()) {
-        return {};
-    }
-    return QImage(QString::fromStdString(datei.string())).convertToFormat(QImage::Format_RGB32);
+    return x_->schirmbild();
 }
 
 std::optional<XFenster> Sitzung::fenster(const std::string& titel) const {
@@ -208,7 +201,7 @@ std::optional<XFenster> Sitzung::fenster(const std::string& titel) const {
 ::testing::AssertionResult Sitzung::schirmZeigt(const SchirmPruefung& pruefen) {
     return warteBis([&] {
         const QImage schirm = bildschirmfoto();
-        return schirm.isNull() ? std::string("no screenshot from import") : pruefen(schirm);
+        return schirm.isNull() ? std::string("no picture of the screen") : pruefen(schirm);
     });
 }
 

@@ -260,6 +260,27 @@ void XServer::wurzelFaerben(unsigned long farbe) const {
     XSync(d, False);
 }
 
+QImage XServer::schirmbild() const {
+    Display* d = verbindung_;
+    const Window wurzel = DefaultRootWindow(d);
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, wurzel, &a);
+    // XDestroyImage is a macro, so the deleter calls it.
+    const auto freigeben = [](XImage* b) { XDestroyImage(b); };
+    const std::unique_ptr<XImage, decltype(freigeben)> bild(
+        XGetImage(d, wurzel, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                  ZPixmap),
+        freigeben);
+    // The server's screen is 24-bit true colour in 32-bit pixels, in this machine's byte order: the layout
+    // of QImage::Format_RGB32.
+    if (!bild || bild->bits_per_pixel != 32 || bild->red_mask != 0xFF0000 || bild->blue_mask != 0xFF) {
+        return {};
+    }
+    return QImage(reinterpret_cast<const uchar*>(bild->data), bild->width, bild->height, bild->bytes_per_line,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
 XFensterId XServer::fokus() const {
     Window w = 0;
     int zurueck = 0;

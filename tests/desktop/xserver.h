@@ -10,6 +10,7 @@
 #include "prozess.h"
 #include "xvfb.h"
 
+#include <QImage>
 #include <QRect>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,10 @@ public:
 
     // Paints the root window, the desktop behind all windows, in one colour (0xRRGGBB).
     void wurzelFaerben(unsigned long farbe) const;
+
+    // What the screen shows, read from the root window as a screenshot tool reads it; null where the
+    // server gives no picture.
+    QImage schirmbild() const;
 
     // The top-level windows, from the bottom of the stack to the top.
     std::vector<XFenster> fenster() const;
