@@ -5,12 +5,16 @@
 
 #include "anzeige.h"
 #include "umgebung.h"
+#include "weston.h"
 #include "xvfb.h"
 
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVersionNumber>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -177,38 +181,137 @@ Q_DECLARE_METATYPE(Uebergabe)
 class AnzeigeTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
-    void plattformen_data() {
-        QTest::addColumn<Variablen>("umgebung");
-        QTest::addColumn<std::vector<std::string>>("argumente");
-        QTest::addColumn<std::vector<std::string>>("erwartet");
-        const std::vector<std::string> ohne{"konzertina"};
-        QTest::newRow("nichts gesetzt") << Variablen{} << ohne << std::vector<std::string>{"xcb"};
-        QTest::newRow("X11-Sitzung") << Variablen{{"XDG_SESSION_TYPE", "x11"}} << ohne
-                                     << std::vector<std::string>{"xcb"};
-        QTest::newRow("Wayland-Sitzung") << Variablen{{"XDG_SESSION_TYPE", "wayland"}} << ohne
-                                         << std::vector<std::string>{"wayland", "xcb"};
-        QTest::newRow("Wayland-Sitzung unter GNOME")
-            << Variablen{{"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}} << ohne
-            << std::vector<std::string>{"xcb"};
-        QTest::newRow("gewählt, mit Optionen")
-            << Variablen{{"XDG_SESSION_TYPE", "wayland"},
-                         {"QT_QPA_PLATFORM", "offscreen:fontengine=freetype"}}
-            << ohne << std::vector<std::string>{"offscreen"};
-        QTest::newRow("gewählte Liste") << Variablen{{"QT_QPA_PLATFORM", "wayland-egl;xcb"}} << ohne
-                                        << std::vector<std::string>{"wayland-egl", "xcb"};
-        QTest::newRow("leer gewählt")
-            << Variablen{{"QT_QPA_PLATFORM", ""}} << ohne << std::vector<std::string>{"xcb"};
-        QTest::newRow("-platform vor der Umgebung")
-            << Variablen{{"QT_QPA_PLATFORM", "xcb"}}
-            << std::vector<std::string>{"konzertina", "-platform", "offscreen"}
-            << std::vector<std::string>{"offscreen"};
+    // An X server and a Wayland compositor of the test's own, for Qt to find.
+    QTemporaryDir xOrdner;
+    QTemporaryDir waylandOrdner;
+    std::unique_ptr<desktop::Xvfb> xServer;
+    std::unique_ptr<wayland::Weston> weston;
+    // Held open to the end: an X server whose last client leaves resets itself and turns away those that
+    // come meanwhile, as the next case's look or Qt.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> xHalten{nullptr, xcb_disconnect};
+    std::string waylandName;
+    // Whether the Qt this test runs on maps Mesa's EGL for a window on Wayland when nobody tells it to draw
+    // no title bars.
+    bool qtLaedtEgl = false;
+
+    // What the Qt this test runs on does with these variables and arguments, in a process of its own:
+    // the platform it took, and with "--fenster" also whether it mapped Mesa's EGL for a window.
+    // Qt on the "wayland" platform, a client of the test's compositor.
+    Variablen waylandUmgebung() const {
+        return {{"QT_QPA_PLATFORM", "wayland"},
+                {"WAYLAND_DISPLAY", waylandName},
+                {"XDG_RUNTIME_DIR", waylandOrdner.path().toStdString()}};
     }
-    void plattformen() {
+
+    static QStringList qtSagt(const Variablen& variablen, const QStringList& argumente) {
+        QProcessEnvironment umgebung;
+        // The sanitizers' settings go on to the child; nothing else of this process's environment does.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (const char* wert = std::getenv(name)) {
+                umgebung.insert(QString::fromLatin1(name), QString::fromLocal8Bit(wert));
+            }
+        }
+        for (const auto& [name, wert] : variablen) {
+            umgebung.insert(QString::fromStdString(name), QString::fromStdString(wert));
+        }
+        QProcess kind;
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QStringLiteral(KONZERTINA_PLATTFORMNAME), argumente);
+        if (!kind.waitForFinished(60000) || kind.exitStatus() != QProcess::NormalExit) {
+            kind.kill();
+            kind.waitForFinished();
+            return {QStringLiteral("no answer: ") + QString::fromLocal8Bit(kind.readAllStandardError())};
+        }
+        return QString::fromLocal8Bit(kind.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(xOrdner.isValid() && waylandOrdner.isValid());
+        xServer = std::make_unique<desktop::Xvfb>(320, 240,
+                                                  xOrdner.filePath(QStringLiteral("xvfb.log")).toStdString());
+        xHalten.reset(xcb_connect(xServer->anzeige().c_str(), nullptr));
+        QCOMPARE(xcb_connection_has_error(xHalten.get()), 0);
+        wayland::Ausgabe ausgabe;
+        ausgabe.breite = 320;
+        ausgabe.hoehe = 240;
+        ausgabe.rueckseite = wayland::Rueckseite::Kopflos;
+        weston = std::make_unique<wayland::Weston>(waylandOrdner.path().toStdString(), ausgabe);
+        for (const std::string& eintrag : weston->umgebung()) {
+            if (eintrag.rfind("WAYLAND_DISPLAY=", 0) == 0) {
+                waylandName = eintrag.substr(eintrag.find('=') + 1);
+            }
+        }
+        QVERIFY(!waylandName.empty());
+        const QStringList gesagt = qtSagt(waylandUmgebung(), {QStringLiteral("--fenster")});
+        QCOMPARE(gesagt.size(), 2);
+        QCOMPARE(gesagt.front(), QStringLiteral("wayland"));
+        qtLaedtEgl = gesagt.back() == QStringLiteral("egl 1");
+    }
+    void cleanupTestCase() {
+        xHalten.reset();
+        weston.reset();
+        xServer.reset();
+    }
+
+    // The platform Qt takes is the first of those qtPlattformen names that can open its display, by the Qt
+    // this test runs on: a child process starts it with the same variables and arguments while an X server
+    // ("%x") and a Wayland compositor ("%w") of the test's own are there; the program's own look finds a
+    // display too. Wayland's default socket, wayland-0, is not there.
+    void plattformWieQt_data() {
+        QTest::addColumn<Variablen>("umgebung");
+        QTest::addColumn<QStringList>("argumente");
+        const QStringList ohne;
+        const Variablen beide{{"DISPLAY", "%x"}, {"WAYLAND_DISPLAY", "%w"}};
+        const auto mit = [&](Variablen mehr) {
+            mehr.insert(beide.begin(), beide.end());
+            return mehr;
+        };
+        QTest::newRow("X11 allein") << Variablen{{"DISPLAY", "%x"}} << ohne;
+        QTest::newRow("Wayland allein") << Variablen{{"WAYLAND_DISPLAY", "%w"}} << ohne;
+        QTest::newRow("beide") << beide << ohne;
+        QTest::newRow("beide, X11-Sitzung") << mit({{"XDG_SESSION_TYPE", "x11"}}) << ohne;
+        QTest::newRow("beide, GNOME unter Wayland")
+            << mit({{"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}}) << ohne;
+        QTest::newRow("Wayland-Sitzung ohne Compositor")
+            << Variablen{{"DISPLAY", "%x"}, {"XDG_SESSION_TYPE", "wayland"}} << ohne;
+        QTest::newRow("WAYLAND_DISPLAY leer")
+            << Variablen{{"DISPLAY", "%x"}, {"WAYLAND_DISPLAY", ""}} << ohne;
+        QTest::newRow("gewählt, mit Optionen") << mit({{"QT_QPA_PLATFORM", "xcb:nograb"}}) << ohne;
+        QTest::newRow("gewählte Liste") << mit({{"QT_QPA_PLATFORM", "wayland;xcb"}}) << ohne;
+        QTest::newRow("leer gewählt") << mit({{"QT_QPA_PLATFORM", ""}}) << ohne;
+        QTest::newRow("-platform vor der Umgebung")
+            << mit({{"QT_QPA_PLATFORM", "wayland"}})
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")};
+        QTest::newRow("offscreen") << mit({{"QT_QPA_PLATFORM", "offscreen"}}) << ohne;
+    }
+    void plattformWieQt() {
         QFETCH(Variablen, umgebung);
-        QFETCH(std::vector<std::string>, argumente);
-        QFETCH(std::vector<std::string>, erwartet);
-        QCOMPARE(qtPlattformen(argumente, aus(umgebung)), erwartet);
+        QFETCH(QStringList, argumente);
+        for (auto& [name, wert] : umgebung) {
+            if (wert == "%x") {
+                wert = xServer->anzeige();
+            } else if (wert == "%w") {
+                wert = waylandName;
+            }
+        }
+        umgebung["XDG_RUNTIME_DIR"] = waylandOrdner.path().toStdString();
+        std::vector<std::string> alle{"konzertina"};
+        for (const QString& a : std::as_const(argumente)) {
+            alle.push_back(a.toStdString());
+        }
+        const auto laeuft = [&](const std::string& plattform) {
+            const auto wert = aus(umgebung);
+            return plattform == "offscreen" ||
+                   (plattform == "xcb" && wert("DISPLAY") == xServer->anzeige()) ||
+                   (plattform == "wayland" && wert("WAYLAND_DISPLAY") == waylandName);
+        };
+        const std::vector<std::string> reihe = qtPlattformen(alle, aus(umgebung));
+        const auto erste = std::find_if(reihe.begin(), reihe.end(), laeuft);
+        QVERIFY(erste != reihe.end());
+        const TAnzeigeSuche suche(alle, aus(umgebung));
+        QVERIFY2(!suche.fehlt(), suche.fehlt() ? suche.fehlt()->c_str() : "");
+        QCOMPARE(qtSagt(umgebung, argumente), QStringList{QString::fromStdString(*erste)});
     }
 
     // Which display is looked for, and what the line names. A Wayland compositor counts; X11 on a display
@@ -263,7 +366,8 @@ private Q_SLOTS:
     }
 
     // Qt is told to draw no title bars, and so loads no EGL, exactly where the "wayland" platform meets a
-    // compositor that draws them itself and the user has said nothing of their own. A compositor that takes
+    // compositor that draws them itself, the user has said nothing of their own, and the Qt this test runs
+    // on would load its EGL to ask (as measured above: Qt 6.4, not 6.8). A compositor that takes
     // the connection but does not answer leaves Qt as it is, after a bounded wait. One that does not even
     // take the connection in that time counts as absent: Qt's own connect would wait for it without end.
     void dekoration_data() {
@@ -327,9 +431,22 @@ private Q_SLOTS:
         }
         QVERIFY2(!fehlt, fehlt->c_str());
         const std::vector<std::string> erwartet =
-            ohneTitelleisten ? std::vector<std::string>{"QT_WAYLAND_DISABLE_WINDOWDECORATION=1"}
-                             : std::vector<std::string>{};
+            ohneTitelleisten && qtLaedtEgl ? std::vector<std::string>{"QT_WAYLAND_DISABLE_WINDOWDECORATION=1"}
+                                           : std::vector<std::string>{};
         QCOMPARE(qtUmgebung, erwartet);
+    }
+
+    // What the look at the compositor's title bars is for, on the Qt this test runs on: told to draw none,
+    // Qt maps no EGL for a window on Wayland. Qt 6.8 maps none untold either, so there the look does not
+    // ask (anzeige.cpp); Qt 6.4 does map it untold, which the rows above then expect.
+    void titelleistenUndEgl() {
+        Variablen gesagt = waylandUmgebung();
+        gesagt["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1";
+        QCOMPARE(qtSagt(gesagt, {QStringLiteral("--fenster")}),
+                 (QStringList{QStringLiteral("wayland"), QStringLiteral("egl 0")}));
+        if (QLibraryInfo::version() >= QVersionNumber(6, 8)) {
+            QVERIFY2(!qtLaedtEgl, qPrintable(QLibraryInfo::version().toString()));
+        }
     }
 
     // A socket handed down in WAYLAND_SOCKET counts as the Wayland client library takes it: a number alone,

@@ -773,8 +773,7 @@ private Q_SLOTS:
         }
         QWidget* w = kind(widget);
         QVERIFY(w);
-        QHelpEvent hilfeAnfrage(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w, &hilfeAnfrage);
+        konzertina::test::tooltipAnfragen(w->window(), w->mapTo(w->window(), QPoint(5, 5)));
         if (tooltip.isEmpty()) {
             QVERIFY(!QToolTip::isVisible());
         } else {

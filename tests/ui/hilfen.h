@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
@@ -161,6 +162,41 @@ inline bool andereFaedenSchlafen() {
     return true;
 }
 
+// The label Qt shows a tooltip in, while one is up.
+inline QWidget* tooltipLabel() {
+    const auto fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster) {
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// Asks for the tooltip at `punkt` of `fenster` as Qt does once the pointer has rested there: a help event
+// to the widget under the point, which Qt hands on to its parents until one takes it, so that each widget's
+// own tooltip handling answers. Qt sends it once the style's wake-up delay has run out
+// (SH_ToolTip_WakeUpDelay: about 0.7 s a case with Fusion on Qt 6.4, measured), which a test need not sit
+// through.
+inline void tooltipAnfragen(QWidget* fenster, QPoint punkt) {
+    QWidget* darunter = fenster->childAt(punkt);
+    if (!darunter) {
+        darunter = fenster;
+    }
+    QHelpEvent anfrage(QEvent::ToolTip, darunter->mapFrom(fenster, punkt), fenster->mapToGlobal(punkt));
+    QApplication::sendEvent(darunter, &anfrage);
+}
+
+// Takes a tooltip down at once. QToolTip::hideText() leaves it up for another 300 ms before Qt closes and
+// deletes its label (QTipLabel::hideTip() in Qt 6); this closes and deletes it now, as Qt then does.
+inline void tooltipWeg() {
+    if (QWidget* tip = tooltipLabel()) {
+        tip->close();
+        tip->deleteLater();
+    }
+    QVERIFY(!QToolTip::isVisible());
+}
+
 // The object of a window test, for test classes to derive from. Destroyed after the last test and before
 // the application object, it lets the window system's threads come to rest first.
 //
@@ -214,8 +250,7 @@ protected:
     }
     // A tooltip still up would outlive its window.
     void schliessen() {
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
+        tooltipWeg();
         // Hidden first: a hidden window has no frame out.
         ohneBildUnterwegs(form.get(), [this] { form->hide(); });
         ohneBildUnterwegs(hilfe.get(), [this] { hilfe->hide(); });
@@ -249,17 +284,6 @@ inline bool istSchmal(const QFont& schrift) {
     constexpr double fastGleich = 0.97;
     return QFontMetricsF(schrift).horizontalAdvance(probe) <
            fastGleich * QFontMetricsF(voll).horizontalAdvance(probe);
-}
-
-// The label Qt shows a tooltip in, while one is up.
-inline QWidget* tooltipLabel() {
-    const auto fenster = QApplication::topLevelWidgets();
-    for (QWidget* w : fenster) {
-        if (w->inherits("QTipLabel") && w->isVisible()) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 // The names of all lit markers of a window.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content frame's pictures: decoded for the pixels they are shown at and again when that changes,
 // stretched to fill their areas, blank where the photograph could not be had; prepared on a worker thread
-// once the view is known, and never shown from a decode for an older view, or on the GUI thread where no
-// thread can be had; one scaled copy per end, whichever picture of it is larger.
+// once the view is known, and never shown from a decode for an older view; one scaled copy per end,
+// whichever picture of it is larger, laid on whole device pixels.
 
 #include "anordnung.h"
 #include "ansicht.h"
@@ -14,14 +14,13 @@
 #include <QPainter>
 #include <QTest>
 #include <QThread>
+#include <QtMath>
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <future>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -297,10 +296,12 @@ private Q_SLOTS:
             QSize& s = ende[daten(b).seite == TSeite::Links ? 0 : 1];
             s = s.expandedTo(geraetePixel(b, faktor));
         }
-        // One image per end, in the format smooth scaling gives a photograph.
+        // One image per end, in the format Qt's smooth scaling gives the photograph.
+        const QImage::Format format =
+            antwort.scaled(2, 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).format();
         qsizetype erwartet = 0;
         for (const QSize& s : ende) {
-            erwartet += QImage(s, QImage::Format_RGB32).sizeInBytes();
+            erwartet += QImage(s, format).sizeInBytes();
         }
         QCOMPARE(qsizetype(inhalt->bildBytes()), erwartet);
 
@@ -314,31 +315,42 @@ private Q_SLOTS:
         }
     }
 
-    // Where the process may start no more threads, the thread for the decode cannot be had: the first
-    // paint decodes on the GUI thread instead, and the pictures show; at the next zoom as well. The
-    // photograph is as large as the program's. (ohne_faden_test runs the program where Qt's own threads
-    // cannot be started either.)
-    void ohneFadenDekodiertDasMalen() {
-        antwort = zweifarbig({556, 511});
-        int versuche = 0;
-        inhalt->setFadenstarter([&versuche](std::function<void()>) -> std::future<void> {
-            ++versuche;
-            throw std::system_error(EAGAIN, std::generic_category(), "no thread to be had");
-        });
-        for (double faktor : {1.5, 2.0}) {
-            anfragen.clear();
-            zoomen(faktor);
-            const QImage bild = malen();
-            for (TBild b : alleBilder) {
-                QCOMPARE(farbeBei(bild, imBild(b, 0.25) * faktor), QColor(Qt::red));
-                QCOMPARE(farbeBei(bild, imBild(b, 0.75) * faktor), QColor(Qt::blue));
+    // Each picture shows its end's copy pixel for pixel, on whole device pixels, also at a fractional
+    // pixel ratio, where an area may start or end inside a device pixel: a copy of single-pixel squares,
+    // as large as the decode is asked for, keeps every square black or white and unlike its neighbours,
+    // where a resampled one turns grey. The rounded edge of an area is left out.
+    void kopieAufGanzenPixeln_data() { faktorZeilen({{"Faktor 1", 1.0}, {"Faktor 1,35", 1.35}}); }
+    void kopieAufGanzenPixeln() {
+        QFETCH(double, faktor);
+        inhalt->setBildlader([](TSeite, QSize mindestens) {
+            QImage schach(mindestens, QImage::Format_RGB32);
+            for (int y = 0; y < schach.height(); ++y) {
+                for (int x = 0; x < schach.width(); ++x) {
+                    schach.setPixel(x, y, (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                }
             }
-            const QSize pixel = geraetePixel(faktor);
-            const std::vector<Anfrage> erwartet{{TSeite::Links, pixel}, {TSeite::Rechts, pixel}};
-            QVERIFY(bisherigeAnfragen() == erwartet);
+            return schach;
+        });
+        zoomen(faktor);
+        const QImage bild = malen().convertToFormat(QImage::Format_RGB32);
+        const qreal pv = bild.devicePixelRatio();
+        const auto schwarzOderWeiss = [](QRgb p) { return p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255); };
+        for (TBild b : alleBilder) {
+            const QRectF r = QRectF(skaliert(bildRechteck(b), faktor));
+            const QRect innen(QPoint(qCeil(r.left() * pv) + 1, qCeil(r.top() * pv) + 1),
+                              QPoint(qFloor(r.right() * pv) - 1, qFloor(r.bottom() * pv) - 1));
+            int abweichend = 0;
+            for (int y = innen.top(); y < innen.bottom(); ++y) {
+                for (int x = innen.left(); x < innen.right(); ++x) {
+                    const QRgb p = bild.pixel(x, y);
+                    abweichend +=
+                        !schwarzOderWeiss(p) || p == bild.pixel(x + 1, y) || p == bild.pixel(x, y + 1);
+                }
+            }
+            const QByteArray wo = QByteArray(daten(b).name.data()) + ": " + QByteArray::number(abweichend) +
+                                  " pixels not copied one to one";
+            QVERIFY2(abweichend == 0, wo.constData());
         }
-        QCOMPARE(versuche, 2);
-        QCOMPARE(ausserhalbGui.load(), 0);
     }
 
     // A photograph that cannot be had is asked for once, not at every paint, and leaves its areas blank.

@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test program where the process may start no thread at all: RLIMIT_NPROC at 1 refuses every new
+# Runs a program where the process may start no thread at all: RLIMIT_NPROC at 1 refuses every new
 # thread of a user who already runs a process. The limit binds no one who holds CAP_SYS_RESOURCE, and never
 # the user root, so root runs the program as nobody.
 # Usage: ohne_faden.sh PROGRAM [ARGUMENT...]

@@ -133,6 +133,32 @@ double tinte(QRgb p, TFarbe hintergrund) {
     return std::clamp(1.0 - std::max({qRed(p), qGreen(p), qBlue(p)}) / static_cast<double>(hell), 0.0, 1.0);
 }
 
+// The smallest rectangle that holds every pixel of `farbe` within `suche` of a grab, found in one pass over
+// its rows; an empty one where there is none.
+QRect farbKasten(const QImage& bild, const QColor& farbe, const QRect& suche) {
+    const QRgb gesucht = farbe.rgb();
+    int links = suche.right() + 1;
+    int rechts = suche.left() - 1;
+    int oben = -1;
+    int unten = -1;
+    for (int y = suche.top(); y <= suche.bottom(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        bool getroffen = false;
+        for (int x = suche.left(); x <= suche.right(); ++x) {
+            if (zeile[x] == gesucht) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                getroffen = true;
+            }
+        }
+        if (getroffen) {
+            oben = oben < 0 ? y : oben;
+            unten = y;
+        }
+    }
+    return oben < 0 ? QRect() : QRect(QPoint(links, oben), QPoint(rechts, unten));
+}
+
 // A pixel covered this much is ink wherever it lies.
 constexpr double dunkel = 0.4;
 // A row holds letters where their ink across it adds up to half a pixel, in one column or in two.
@@ -240,15 +266,8 @@ class ZoomTest : public konzertina::test::Hauptfenster {
     // The picture's colour reaches the edges of its area: half a logical pixel of rounding, and one device
     // pixel blended with what lies next to it.
     static bool fuelltFlaeche(const QImage& bild, const QRectF& soll) {
-        QRect gefunden;
-        const QRect suche = soll.toAlignedRect().adjusted(-3, -3, 3, 3).intersected(bild.rect());
-        for (int y = suche.top(); y <= suche.bottom(); ++y) {
-            for (int x = suche.left(); x <= suche.right(); ++x) {
-                if (QColor(bild.pixel(x, y)) == bildFarbe) {
-                    gefunden |= QRect(x, y, 1, 1);
-                }
-            }
-        }
+        const QRect gefunden =
+            farbKasten(bild, bildFarbe, soll.toAlignedRect().adjusted(-3, -3, 3, 3).intersected(bild.rect()));
         const double toleranz = 0.5 * bild.devicePixelRatio() + 1.0;
         return std::abs(gefunden.left() - soll.left()) <= toleranz &&
                std::abs(gefunden.top() - soll.top()) <= toleranz &&
@@ -373,14 +392,7 @@ class ZoomTest : public konzertina::test::Hauptfenster {
     QRect belegtGesehen() const {
         einfarbigeBilder();
         const QImage bild = grabInPixeln();
-        QRect bilder;
-        for (int y = 0; y < bild.height(); ++y) {
-            for (int x = 0; x < bild.width(); ++x) {
-                if (QColor(bild.pixel(x, y)) == bildFarbe) {
-                    bilder |= QRect(x, y, 1, 1);
-                }
-            }
-        }
+        const QRect bilder = farbKasten(bild, bildFarbe, bild.rect());
         const double pv = bild.devicePixelRatio();
         QRect belegt(QPoint(static_cast<int>(std::floor(bilder.left() / pv)),
                             static_cast<int>(std::floor(bilder.top() / pv))),
@@ -483,7 +495,8 @@ private Q_SLOTS:
 
         // Hovering over a dark marker tells its note.
         const Marker& quiz = marker(anzahlSpaltenMarker);
-        QTest::mouseMove(inhalt(), imRahmen(markerRechteck(quiz).center() + QPointF(0.5, 0.5)));
+        konzertina::test::tooltipAnfragen(inhalt(),
+                                          imRahmen(markerRechteck(quiz).center() + QPointF(0.5, 0.5)));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), alsQString(quiz.hinweis()));
     }
@@ -509,7 +522,7 @@ private Q_SLOTS:
         }
         QVERIFY(leuchtend.size() > 10);
 
-        QImage bild = grabInPixeln();
+        const QImage bild = grabInPixeln();
         const double k = faktor * bild.devicePixelRatio();
         for (TBild b : alleBilder) {
             const QRectF soll =
@@ -521,11 +534,8 @@ private Q_SLOTS:
             QVERIFY2(fehler.isEmpty(), qPrintable(knopf->objectName() + QStringLiteral(": ") + fehler));
         }
 
-        // Without their labels, the markers show their bare circles.
-        for (TKnopfNeu* knopf : std::as_const(leuchtend)) {
-            knopf->setTonText({});
-        }
-        bild = grabInPixeln();
+        // Each circle round, centred and as large as zoomed; inside the outline, where the labels lie,
+        // kreisPruefen counts every pixel as the circle's.
         for (const TKnopfNeu* knopf : std::as_const(leuchtend)) {
             const QString fehler = kreisPruefen(bild, *knopf, faktor);
             QVERIFY2(fehler.isEmpty(), qPrintable(knopf->objectName() + QStringLiteral(": ") + fehler));
@@ -579,21 +589,27 @@ private Q_SLOTS:
                         if (std::hypot(d.x(), d.y()) <= 9.5 * kreis.einheit) {
                             continue;
                         }
+                        const QRgb ist = bild.pixel(x, y);
+                        const bool gleicheFarbe = std::abs(qRed(ist) - farbe.red()) < 40 &&
+                                                  std::abs(qGreen(ist) - farbe.green()) < 40 &&
+                                                  std::abs(qBlue(ist) - farbe.blue()) < 40;
+                        if (!gleicheFarbe) {
+                            continue;
+                        }
                         const bool imAnderen = std::any_of(kreise.begin(), kreise.end(), [&](const Kreis& k) {
                             const QPointF e = p - k.mitte;
                             return k.knopf != kreis.knopf && std::hypot(e.x(), e.y()) <= 10.5 * k.einheit;
                         });
-                        const QColor ist(bild.pixel(x, y));
-                        const bool gleicheFarbe = std::abs(ist.red() - farbe.red()) < 40 &&
-                                                  std::abs(ist.green() - farbe.green()) < 40 &&
-                                                  std::abs(ist.blue() - farbe.blue()) < 40;
-                        QVERIFY2(imAnderen || !gleicheFarbe,
-                                 qPrintable(QStringLiteral(
-                                                "%1 (\"%2\"): its colour at %3, %4, %5 units from the centre")
-                                                .arg(kreis.knopf->objectName(), kreis.knopf->tonText())
-                                                .arg(x)
-                                                .arg(y)
-                                                .arg(std::hypot(d.x(), d.y()) / kreis.einheit)));
+                        // The message is built only for a pixel that fails: QVERIFY2 builds its own
+                        // for every pixel it looks at, fail or not.
+                        if (!imAnderen) {
+                            QFAIL(qPrintable(
+                                QStringLiteral("%1 (\"%2\"): its colour at %3, %4, %5 units from the centre")
+                                    .arg(kreis.knopf->objectName(), kreis.knopf->tonText())
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(std::hypot(d.x(), d.y()) / kreis.einheit)));
+                        }
                     }
                 }
                 geprueft.insert(kreis.knopf->objectName());
@@ -678,10 +694,8 @@ private Q_SLOTS:
         QFETCH(double, faktor);
         form->anordnen(ansichtBei(hauptfensterBelegt(), faktor, QSize(4, 4)));
         const Marker& quiz = marker(anzahlSpaltenMarker);
-        QWidget* knopf = kind(alsQString(quiz.name));
-        QHelpEvent anfrage(QEvent::ToolTip, knopf->rect().center(),
-                           knopf->mapToGlobal(knopf->rect().center()));
-        QApplication::sendEvent(knopf, &anfrage);
+        const QWidget* knopf = kind(alsQString(quiz.name));
+        konzertina::test::tooltipAnfragen(inhalt(), knopf->geometry().center());
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), alsQString(quiz.hinweis()));
         const QWidget* tip = konzertina::test::tooltipLabel();

@@ -634,8 +634,7 @@ private Q_SLOTS:
         // Lit, the button is named by its note; space says it, and no tooltip comes up.
         QCOMPARE(zugang(u"H5_Knopf"_s)->text(QAccessible::Name),
                  u"tiefes H, rechts, Zug, rechte Reihe, oberster Knopf"_s);
-        QToolTip::hideText();
-        QTRY_VERIFY(!test::tooltipLabel());
+        test::tooltipWeg();
         taste(Qt::Key_Space);
         QCOMPARE(ansager->text(), u"tiefes H"_s);
         QVERIFY(!test::tooltipLabel());

@@ -3,7 +3,6 @@
 #include "endbilder.h"
 
 #include "anordnung.h"
-#include "glattskalieren.h"
 
 #include <chrono>
 #include <cmath>
@@ -20,8 +19,12 @@ std::size_t seitenIndex(TSeite seite) {
     return seite == TSeite::Links ? 0 : 1;
 }
 
-std::future<void> eigenerFaden(std::function<void()> arbeit) {
-    return std::async(std::launch::async, std::move(arbeit));
+// Qt's smooth scaling, which splits a large image's rows onto Qt's thread pool.
+QImage skalieren(const QImage& quelle, QSize groesse) {
+    if (quelle.isNull()) {
+        return {};
+    }
+    return quelle.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -31,8 +34,6 @@ QSize bildPixel(TBild bild, const Ansicht& ansicht, qreal pixelVerhaeltnis) {
     return {static_cast<int>(std::lround(ziel.width() * pixelVerhaeltnis)),
             static_cast<int>(std::lround(ziel.height() * pixelVerhaeltnis))};
 }
-
-TEndbilder::TEndbilder() : fadenstarter_(eigenerFaden) {}
 
 TEndbilder::~TEndbilder() {
     vorlaufVerwerfen();
@@ -45,10 +46,6 @@ void TEndbilder::setBildlader(Bildlader lader) {
     vorlaufVerwerfen();
     lader_ = std::move(lader);
     gezeigt_ = {};
-}
-
-void TEndbilder::setFadenstarter(Fadenstarter starter) {
-    fadenstarter_ = std::move(starter);
 }
 
 std::size_t TEndbilder::bildBytes() const {
@@ -71,8 +68,7 @@ TEndbilder::Endgroessen TEndbilder::endgroessen(const Ansicht& ansicht, qreal pi
 }
 
 // The job gets copies of all it needs, so it never touches this object; a job for an older view is told
-// to stop and is dropped. Where no thread can be had, nothing is prepared: the first paint decodes on the
-// GUI thread.
+// to stop and is dropped.
 void TEndbilder::vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis) {
     if (!lader_) {
         return;
@@ -98,15 +94,17 @@ void TEndbilder::vorbereiten(const Ansicht& ansicht, qreal pixelVerhaeltnis) {
             if (!enden[i] || abbrechen->load()) {
                 continue;
             }
-            QImage skaliert = glattSkalieren(lader(seite, groessen[i]), groessen[i]);
+            QImage skaliert = skalieren(lader(seite, groessen[i]), groessen[i]);
             if (!abbrechen->load()) {
                 (*bilder)[i] = std::move(skaliert);
             }
         }
     };
+    // The process may run into its limit of threads after the start: then nothing is prepared, and the
+    // first paint decodes on this thread, rather than the program ending.
     std::future<void> fertig;
     try {
-        fertig = fadenstarter_(std::move(arbeit));
+        fertig = std::async(std::launch::async, std::move(arbeit));
     } catch (const std::system_error&) {
         return;
     }
@@ -148,12 +146,12 @@ void TEndbilder::vorlaufVerwerfen() {
     });
 }
 
-// On the GUI thread, for sizes no worker prepared: a loader set after the last change of view, a change
-// of pixel ratio alone, or no thread to be had.
+// On the GUI thread, for sizes no worker prepared: a loader set after the last change of view, or a change
+// of pixel ratio alone.
 void TEndbilder::endeBereiten(TSeite seite, QSize groesse) {
     QImage skaliert;
     if (lader_) {
-        skaliert = glattSkalieren(lader_(seite, groesse), groesse);
+        skaliert = skalieren(lader_(seite, groesse), groesse);
     }
     gezeigt_[seitenIndex(seite)] = {groesse, std::move(skaliert)};
 }

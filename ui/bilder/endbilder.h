@@ -5,10 +5,10 @@
 // The pictures of the instrument's two ends as the content frame paints them. Each end's photograph is
 // scaled smoothly once to the device pixels its pictures cover and then only copied, so that repainting
 // under a marker costs a copy; the push and the pull picture of an end share that one copy. The decoding
-// and scaling start on a worker thread as soon as the view is known, so that they run while the windows
-// are still being built; the first paint waits only for what is not ready yet. Where no thread can be
-// had, the first paint decodes them itself. The scaling is the program's own (glattSkalieren), which waits
-// on no thread pool, so that neither that paint nor a worker that quitting waits for can get stuck in it.
+// and scaling (Qt's smooth QImage::scaled) start on a worker thread as soon as the view is known, so that
+// they run while the windows are still being built; the first paint waits only for what is not ready yet,
+// and decodes itself only a size no worker prepared. (Where no thread can be started, the program ends
+// before it builds a window: ui/main.cpp.)
 // Only QImage work, no widget: the frame passes in its view and the pixel ratio it paints at.
 
 #include "ansicht.h"
@@ -37,11 +37,8 @@ public:
     // both of its picture areas blank. Called on a worker thread as well as on the GUI thread, so it must
     // not touch widgets.
     using Bildlader = std::function<QImage(TSeite seite, QSize mindestens)>;
-    // Runs a job on a thread of its own and hands back its end; throws std::system_error where no thread
-    // can be had, as std::async does when the process may start no more.
-    using Fadenstarter = std::function<std::future<void>(std::function<void()> arbeit)>;
 
-    TEndbilder();
+    TEndbilder() = default;
     // Waits for a decode still running: it holds a copy of the loader, which may refer to the caller.
     ~TEndbilder();
     TEndbilder(const TEndbilder&) = delete;
@@ -50,8 +47,6 @@ public:
     // Where the photographs come from. They are decoded for the device pixels they are shown at, scaled
     // once and then only copied; the decoded photograph is not kept, and a change of size decodes again.
     void setBildlader(Bildlader lader);
-    // How decodes get their thread; std::async unless set. For tests, which make the start fail.
-    void setFadenstarter(Fadenstarter starter);
 
     // Starts decoding and scaling for this view on a worker thread, unless the copies are there already;
     // a decode for another view stops and is never shown.
@@ -91,7 +86,6 @@ private:
     void endeBereiten(TSeite seite, QSize groesse);
 
     Bildlader lader_;
-    Fadenstarter fadenstarter_;
     std::array<Gezeigt, 2> gezeigt_; // indexed by TSeite
     std::optional<Vorlauf> vorlauf_;
     // Superseded decodes that may still run; a future of std::async waits for its thread when destroyed.

@@ -3,32 +3,24 @@
 #pragma once
 
 // The main window: the four pictures with their markers, the note column, the chord bar and the command
-// buttons, all in one fixed content frame inside a scroll area. It turns clicks, typed keys and the drag of
-// the root label into the note model's operations and repaints exactly what they report as changed.
+// buttons, all in one fixed content frame inside a scroll area; the TLehrtafel builds and places them there.
+// The window turns clicks, typed keys and the drag of the root label into the note model's operations and
+// repaints exactly what they report as changed.
 
-#include "knopfliste.h"
+#include "lehrtafel.h"
 #include "operationen.h"
 #include "zoomfenster.h"
 
 #include <QRect>
 #include <QRegion>
-#include <array>
 #include <optional>
-#include <vector>
-
-class QAbstractButton;
-class QFrame;
-class QLabel;
 
 namespace konzertina {
 
 class TAnsage;
-class TBalken;
 class TInstrumentFokus;
 class TInhalt;
 class TKuerzelTasten;
-class TKnopfNeu;
-class TZielMarke;
 
 class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
@@ -54,18 +46,11 @@ protected:
     void ansichtAnwenden(const Ansicht& ansicht) override;
 
 private:
-    // Building the window, in stacking order: what is built later lies on top.
-    void FormCreate();
+    // Building the window; the teaching display's controls come from tafel_, and the window wires them up.
     void fensterEinrichten();
-    void kontaktLabelAnlegen();
-    void notenSpalteAnlegen();
-    void balkenAnlegen();
-    void panelsAnlegen();
-    void befehlsKnoepfeAnlegen();
+    void tafelVerbinden();
     void tastaturWegeAnlegen();
-    void tabReihenfolgeSetzen();
     void bilderLaden();
-    void platz(QWidget* widget, QRect rechteck);
 
     // Event handlers. The note keys of both octaves share one handler per note.
     void C1_ButtonClick() { tonKlick(TTon::C); }
@@ -107,27 +92,13 @@ private:
     // The announcement of the keys whose note changed since `vorher`.
     void tastenMelden(const Zustand& vorher);
 
-    struct Platz {
-        QWidget* widget;
-        QRect rechteck; // in the coordinates of the widget's parent, at factor 1
-    };
-
     Zustand zustand_;
     TInhalt* inhalt_ = nullptr;
-    std::array<TKnopfNeu*, anzahlMarker> knoepfe_{};
-    std::array<QWidget*, anzahlZeilen> zeilen_{}; // the note column's keys and panels, by row
-    std::vector<Platz> plaetze_;
-    TBalken* balken_ = nullptr;
-    TZielMarke* zielMarke_ = nullptr; // the row a drag of the root label would drop on
+    TLehrtafel tafel_;
     TAnsage* ansage_ = nullptr;
     TInstrumentFokus* instrument_ = nullptr;
-    QLabel* druckPanel_ = nullptr;
-    QLabel* zugPanel_ = nullptr;
     // The mnemonics of the window's buttons; what they leave comes to keyPressEvent.
     TKuerzelTasten* kuerzel_;
-    QAbstractButton* beenden_ = nullptr;
-    QAbstractButton* loeschen_ = nullptr;
-    QLabel* gruss_ = nullptr;
     bool markerSchriftGewaehlt_ = false;
     QRegion ausstehend_; // what the running operation changed, in the content frame
 };

@@ -2,8 +2,9 @@
 
 #include "anzeige.h"
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -186,10 +187,22 @@ bool sockelUebergeben(const std::string& wert) {
     return poll(&p, 1, 0) >= 0 && (p.revents & (POLLHUP | POLLNVAL)) == 0;
 }
 
+// Whether the Qt this program runs on loads its client buffer integration on the "wayland" platform just to
+// learn whether it may draw title bars: Mesa's EGL, a DRI driver and LLVM, although the windows paint into
+// shared memory. Debian 12's Qt 6.4.2 does when it shows its first window, unless
+// QT_WAYLAND_DISABLE_WINDOWDECORATION is set (tried). In Qt 6.8, QWaylandDisplay::supportsWindowDecoration()
+// (qwaylanddisplay.cpp, read) answers without loading an integration, which Qt then loads only for OpenGL,
+// never used here: there the question is moot. The versions between were not looked at and count as 6.4.
+// anzeige_test checks this against the Qt it runs on.
+bool qtLaedtIntegrationFuerTitelleisten() {
+    return QLibraryInfo::version() < QVersionNumber(6, 8);
+}
+
 // The compositor's socket as the Wayland client library finds it: WAYLAND_SOCKET where that is set,
 // otherwise WAYLAND_DISPLAY, "wayland-0" where that is not set, inside XDG_RUNTIME_DIR unless it is a path
-// of its own. The whole look, connecting included, ends within waylandAntwortMs.
-Compositor waylandCompositor(const Umgebung& umgebung) {
+// of its own. Whether it decorates is asked only with `dekorationFragen`. The whole look, connecting
+// included, ends within waylandAntwortMs.
+Compositor waylandCompositor(const Umgebung& umgebung, bool dekorationFragen) {
     if (const auto uebergeben = umgebung("WAYLAND_SOCKET")) {
         return sockelUebergeben(*uebergeben) ? Compositor::Da : Compositor::Fehlt;
     }
@@ -216,7 +229,8 @@ Compositor waylandCompositor(const Umgebung& umgebung) {
     Compositor compositor = Compositor::Fehlt;
     switch (verbinden(sockel, adresse, bis)) {
     case Verbindung::Steht:
-        compositor = bietetDekorationAn(sockel, bis) ? Compositor::Dekorierend : Compositor::Da;
+        compositor =
+            dekorationFragen && bietetDekorationAn(sockel, bis) ? Compositor::Dekorierend : Compositor::Da;
         break;
     // A compositor that listens but has not taken the connection in time counts as absent: Qt's own
     // connect would wait for it without end.
@@ -275,22 +289,17 @@ std::optional<std::string> prozessUmgebung(const char* name) {
     return std::string(wert);
 }
 
+// As QGuiApplicationPrivate::createPlatformIntegration() in Qt 6.8's qguiapplication.cpp chooses (read), and
+// Debian 12's Qt 6.4.2 alike (tried, in child processes on an X server and a Wayland compositor: anzeige_test
+// checks this against the Qt it runs on). Qt's default platform, built in, is X11 on Debian; DISPLAY only
+// puts it first, where it is already. WAYLAND_DISPLAY set at all, even empty (qEnvironmentVariableIsSet),
+// or a Wayland session puts Wayland before it, on GNOME as anywhere. Qt 5.15 chose by XDG_SESSION_TYPE
+// alone and left GNOME on X11; so did this function before, and refused to start where Qt 6 would have
+// run on Wayland.
 std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente, const Umgebung& umgebung) {
     std::string liste(x11);
-    if (const auto sitzung = gesetzt(umgebung, "XDG_SESSION_TYPE")) {
-        if (*sitzung == "wayland") {
-            // Qt leaves GNOME on X11 unless told otherwise.
-            const auto klein = [&](const char* name) {
-                std::string wert = umgebung(name).value_or("");
-                std::transform(wert.begin(), wert.end(), wert.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-                return wert;
-            };
-            if (klein("XDG_CURRENT_DESKTOP").find("gnome") == std::string::npos &&
-                klein("XDG_SESSION_DESKTOP").find("gnome") == std::string::npos) {
-                liste = std::string(wayland) + ';' + std::string(x11);
-            }
-        }
+    if (umgebung("WAYLAND_DISPLAY") || umgebung("XDG_SESSION_TYPE") == std::string(wayland)) {
+        liste = std::string(wayland) + ';' + std::string(x11);
     }
     if (const auto gewaehlt = gesetzt(umgebung, "QT_QPA_PLATFORM")) {
         liste = *gewaehlt;
@@ -324,10 +333,13 @@ TAnzeigeSuche::TAnzeigeSuche(const std::vector<std::string>& argumente, const Um
             }
             x11Versucht = true;
         } else if (istWayland(plattform)) {
-            const Compositor compositor = waylandCompositor(umgebung);
-            if (compositor == Compositor::Dekorierend && plattform == wayland &&
-                !gesetzt(umgebung, "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
-                !gesetzt(umgebung, "QT_WAYLAND_DISABLE_WINDOWDECORATION")) {
+            // Only where Qt would load its integration for the question, for the "wayland" platform (the
+            // others, as "wayland-egl", load it anyway) and where the user has chosen nothing.
+            const bool fragen = qtLaedtIntegrationFuerTitelleisten() && plattform == wayland &&
+                                !gesetzt(umgebung, "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
+                                !gesetzt(umgebung, "QT_WAYLAND_DISABLE_WINDOWDECORATION");
+            const Compositor compositor = waylandCompositor(umgebung, fragen);
+            if (compositor == Compositor::Dekorierend) {
                 qtUmgebung_.emplace_back("QT_WAYLAND_DISABLE_WINDOWDECORATION=1");
             }
             if (compositor != Compositor::Fehlt) {

@@ -9,7 +9,8 @@
 // On Wayland the same look tells whether the compositor draws the windows' title bars itself. Qt 6.4, to
 // learn whether it may draw title bars of its own, loads its EGL client integration (Mesa's EGL, a DRI
 // driver and LLVM: some 50 MiB and a few hundred milliseconds) although the windows paint into shared
-// memory; where the compositor decorates, Qt is told not to ask.
+// memory; where the compositor decorates, Qt is told not to ask. Qt 6.8 asks no integration for that, so
+// there the compositor is not asked either (see anzeige.cpp).
 
 #include <functional>
 #include <memory>
@@ -33,7 +34,8 @@ std::optional<std::string> gesetzt(const Umgebung& umgebung, const char* name);
 void umgebungSetzen(const std::vector<std::string>& eintraege);
 
 // The window-system platforms Qt tries, in its order, without their options: "-platform" on the command
-// line, otherwise QT_QPA_PLATFORM, otherwise the session's type and, behind it, X11.
+// line, otherwise QT_QPA_PLATFORM, otherwise Wayland where WAYLAND_DISPLAY is set or the session is a
+// Wayland session and, behind it, X11 (Qt 6.4 and 6.8).
 std::vector<std::string> qtPlattformen(const std::vector<std::string>& argumente, const Umgebung& umgebung);
 
 // Looks for a display on each of those platforms in turn. An X server it finds it stays connected to
@@ -52,8 +54,9 @@ public:
     const std::optional<std::string>& fehlt() const { return fehlt_; }
 
     // "NAME=value" entries for Qt's environment: QT_WAYLAND_DISABLE_WINDOWDECORATION=1 where Qt will use
-    // the "wayland" platform, the compositor offers server-side decorations and the user has chosen
-    // neither a client buffer integration nor about decorations; empty otherwise.
+    // the "wayland" platform, the compositor offers server-side decorations, the user has chosen neither a
+    // client buffer integration nor about decorations, and Qt is one that would load its integration to
+    // ask (6.4, not 6.8); empty otherwise.
     const std::vector<std::string>& qtUmgebung() const { return qtUmgebung_; }
     // Puts them into this process's environment; before the application object exists.
     void qtUmgebungSetzen() const;

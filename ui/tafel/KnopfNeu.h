@@ -21,16 +21,13 @@ public:
     // The marker of this index in KnopfListe, with its name, label, colour and hint from there.
     TKnopfNeu(int index, QWidget* parent);
 
-    // Writing these only stores the value; the owner asks for the redraw.
     const QString& tonText() const { return TonText; }
-    void setTonText(const QString& text);
     TFarbe farbe() const { return Farbe; }
-    void setFarbe(TFarbe farbe);
+    // Lit or dark. Writing it repaints nothing: the owner asks for the redraw.
     bool sehen() const { return Sehen; }
     void setSehen(bool sehen);
     // The tooltip text while dark; empty for markers that never offer one.
     const QString& hinweis() const { return Hinweis; }
-    void setHinweis(const QString& hinweis);
     // Its index in KnopfListe, which is how the note model names it.
     int index() const { return index_; }
 
@@ -41,14 +38,10 @@ protected:
 
 private:
     void tooltipAbgleichen();
-    void inMarkerEinheiten(QPainter& p) const;
-    void kreisZeichnen(QPainter& p) const;
-    void kastenFuellen(QPainter& p) const;
-    void textZeichnen(QPainter& p) const;
 
     int index_;
     QString TonText;
-    TFarbe Farbe = 0;
+    TFarbe Farbe;
     bool Sehen = false;
     QString Hinweis;
     QPixmap kreis_; // its circle and label box, lit, at its size and pixel ratio

@@ -7,7 +7,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,36 +31,23 @@ void TInhalt::setAnsicht(const Ansicht& ansicht) {
     endbilder_.vorbereiten(ansicht_, devicePixelRatioF());
 }
 
-void TInhalt::setFadenstarter(TEndbilder::Fadenstarter starter) {
-    endbilder_.setFadenstarter(std::move(starter));
-}
-
 std::size_t TInhalt::bildBytes() const {
     return endbilder_.bildBytes();
 }
 
 namespace {
 
-// Rows of a picture copied at a time. Where the paint's clip is more than one rectangle (the opaque
-// children cut it), Qt copies an image span by span and hands 96 spans or more to its thread pool and
-// waits for them, for ever where no thread can be started. A strip this low stays below that even where
-// several children cut each of its rows.
-constexpr int streifenZeilen = 16;
-
 // The picture's own pixels of its end's copy (all of it, or all but the row or column by which the other
 // picture of the end is larger), laid on whole device pixels: a copy, not a scaling. Drawn through the
-// painter's pixel ratio, even a copy of the same size would take Qt's transformed path, which splits its
-// rows onto the thread pool as well; with the ratio undone, it is a plain copy.
+// painter's pixel ratio instead, at a fractional ratio the area starts and ends inside a device pixel and
+// Qt resamples the copy onto it: softer, and slower than the copy.
 void bildKopieren(QPainter& p, const QImage& kopie, QRect ziel, QSize eigene, qreal pixelVerhaeltnis) {
     p.save();
     // At a fractional ratio the rounded corner and size may reach a device pixel past the area.
     p.setClipRect(ziel);
     p.scale(1 / pixelVerhaeltnis, 1 / pixelVerhaeltnis);
     const QPointF ecke(std::round(ziel.x() * pixelVerhaeltnis), std::round(ziel.y() * pixelVerhaeltnis));
-    for (int y = 0; y < eigene.height(); y += streifenZeilen) {
-        const int zeilen = std::min(streifenZeilen, eigene.height() - y);
-        p.drawImage(ecke + QPointF(0, y), kopie, QRectF(0, y, eigene.width(), zeilen));
-    }
+    p.drawImage(ecke, kopie, QRectF(QPointF(0, 0), QSizeF(eigene)));
     p.restore();
 }
 

@@ -29,9 +29,6 @@ public:
     // How the layout is shown; the pictures are drawn at their rectangles as this view maps them.
     void setAnsicht(const Ansicht& ansicht);
 
-    // How decodes get their thread (TEndbilder::setFadenstarter).
-    void setFadenstarter(TEndbilder::Fadenstarter starter);
-
     // The bytes of the scaled pictures held for painting: one copy per end.
     std::size_t bildBytes() const;
 
