@@ -74,6 +74,10 @@ void TProgramm::starten() {
     danach.setUpdatesEnabled(false);
     Form2.show();
     Form1.show();
+    // Its buffer, for the size it is built for, is made ready while the window system maps it.
+    if (!hilfeZuerst && arbeitsflaeche_) {
+        pufferVorab_ = std::make_unique<TPufferVorab>(Form1, arbeitsflaeche_->size());
+    }
     Form1.raise();
     Form1.activateWindow();
     // The windows' controls are placed while the window system maps the windows, the main window's
@@ -86,6 +90,7 @@ void TProgramm::starten() {
         }
     }
     nachErstemBild_ = std::make_unique<TNachErstemBild>(zuerst, [this, &danach] {
+        pufferVorab_.reset();
         Form2.anordnungNachholen();
         // Asked only now, so that the question does not hold up the first frame.
         if (xOhneCompositor()) {

@@ -10,6 +10,7 @@
 #include "form2.h"
 #include "malenbeisicht.h"
 #include "nacherstembild.h"
+#include "puffervorab.h"
 
 #include <QRect>
 #include <memory>
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<TNachErstemBild> nachErstemBild_;
     std::unique_ptr<TNachErstemBild> symbolNachErstemBild_;
     std::unique_ptr<TMalenBeiSicht> hilfeBeiSicht_;
+    std::unique_ptr<TPufferVorab> pufferVorab_;
 };
 
 // One style and one font face everywhere, so that the fixed layout looks and fits the same on every
