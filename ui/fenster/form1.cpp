@@ -39,8 +39,8 @@ namespace konzertina {
 
 using namespace Qt::StringLiterals;
 
-TForm1::TForm1(const std::optional<QRect>& geometrie, QWidget* parent)
-    : TZoomFenster(hauptfensterBelegt(), geometrie, parent), kuerzel_(new TKuerzelTasten(this)) {
+TForm1::TForm1(const std::optional<QRect>& geometrie, Anordnung anordnung, QWidget* parent)
+    : TZoomFenster(hauptfensterBelegt(), geometrie, anordnung, parent), kuerzel_(new TKuerzelTasten(this)) {
     zugaenglichkeitEinrichten();
     fensterEinrichten();
     inhalt_ = new TInhalt;

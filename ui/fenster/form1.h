@@ -26,8 +26,10 @@ class TForm1 final : public TZoomFenster, private Neuzeichnen {
     Q_OBJECT
 
 public:
-    // `geometrie`: where the window opens, if known before it is shown.
-    explicit TForm1(const std::optional<QRect>& geometrie = std::nullopt, QWidget* parent = nullptr);
+    // `geometrie`: where the window opens, if known before it is shown; `anordnung`: when it places its
+    // controls.
+    explicit TForm1(const std::optional<QRect>& geometrie = std::nullopt,
+                    Anordnung anordnung = Anordnung::sofort, QWidget* parent = nullptr);
 
     // The note model's state, for checks that compare it with what the widgets show.
     const Zustand& zustand() const { return zustand_; }

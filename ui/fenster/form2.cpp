@@ -28,8 +28,8 @@ QRect eigenerPlatz(std::string_view name) {
 
 } // namespace
 
-TForm2::TForm2(const std::optional<QRect>& geometrie, QWidget* parent)
-    : TZoomFenster(hilfefensterBelegt(), geometrie, parent) {
+TForm2::TForm2(const std::optional<QRect>& geometrie, Anordnung anordnung, QWidget* parent)
+    : TZoomFenster(hilfefensterBelegt(), geometrie, anordnung, parent) {
     zugaenglichkeitEinrichten();
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Gebrauchsanleitung"_s);

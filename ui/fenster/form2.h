@@ -20,8 +20,10 @@ class TForm2 final : public TZoomFenster {
     Q_OBJECT
 
 public:
-    // `geometrie`: where the window opens, if known before it is shown.
-    explicit TForm2(const std::optional<QRect>& geometrie = std::nullopt, QWidget* parent = nullptr);
+    // `geometrie`: where the window opens, if known before it is shown; `anordnung`: when it places its
+    // controls.
+    explicit TForm2(const std::optional<QRect>& geometrie = std::nullopt,
+                    Anordnung anordnung = Anordnung::sofort, QWidget* parent = nullptr);
 
     // Shows the window in front, with the keyboard: opened when hidden, and back from minimised in the
     // state it had before, maximised or not.

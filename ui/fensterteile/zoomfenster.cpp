@@ -62,8 +62,10 @@ void rollleistenFaerben(QAbstractScrollArea& flaeche) {
     }
 }
 
-TZoomFenster::TZoomFenster(const QRect& belegt, const std::optional<QRect>& geometrie, QWidget* parent)
-    : QScrollArea(parent), belegt_(belegt), groesseBekannt_(geometrie.has_value()) {
+TZoomFenster::TZoomFenster(const QRect& belegt, const std::optional<QRect>& geometrie, Anordnung anordnung,
+                           QWidget* parent)
+    : QScrollArea(parent), belegt_(belegt), groesseBekannt_(geometrie.has_value()),
+      aufschieben_(anordnung == Anordnung::vorDemMalen) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     faerben(this, QPalette::Window, kastanienbraun);
@@ -80,6 +82,10 @@ TZoomFenster::TZoomFenster(const QRect& belegt, const std::optional<QRect>& geom
 
 void TZoomFenster::maximiertOeffnen(const std::optional<QRect>& normal) {
     normal_ = normal;
+    // Built for the size the window manager is expected to give it once maximised (see vorhersage_).
+    if (normal_ && groesseBekannt_) {
+        vorhersage_ = size();
+    }
     normalGrenzenNehmen();
     setWindowState(Qt::WindowMaximized);
 }
@@ -112,6 +118,10 @@ void TZoomFenster::normalGrenzenNehmen() {
 // The window shows its maroon from the moment it is mapped, before its first frame.
 void TZoomFenster::setVisible(bool sichtbar) {
     if (sichtbar && isHidden() && windowState().testFlag(Qt::WindowMaximized)) {
+        // Shown again, it is most likely maximised to the size it had.
+        if (normal_ && groesseBekannt_ && size() != normal_->size()) {
+            vorhersage_ = size();
+        }
         normalGrenzenNehmen();
     }
     if (sichtbar && isWindow()) {
@@ -168,6 +178,15 @@ void TZoomFenster::zustandBeobachten() {
 }
 
 bool TZoomFenster::eventFilter(QObject* objekt, QEvent* event) {
+    // The size the window is first shown at is its own, whatever was expected; laid out for it before
+    // it paints.
+    if (objekt == beobachtet_ && event->type() == QEvent::Expose) {
+        if (vorhersage_) {
+            vorhersage_.reset();
+            flaecheAnpassen();
+        }
+        anordnungNachholen();
+    }
     if (wieder_.aktiv && objekt == beobachtet_ && event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates gemeldet = beobachtet_->windowStates();
         if (gemeldet.testFlag(Qt::WindowMaximized)) {
@@ -194,21 +213,49 @@ bool TZoomFenster::eventFilter(QObject* objekt, QEvent* event) {
     return QScrollArea::eventFilter(objekt, event);
 }
 
+QSize TZoomFenster::ansichtsFlaeche() const {
+    if (vorhersage_) {
+        return *vorhersage_ - (size() - maximumViewportSize());
+    }
+    return maximumViewportSize();
+}
+
 Ansicht TZoomFenster::ersteAnsicht() const {
     if (groesseBekannt_) {
-        return ansichtFuer(belegt_, maximumViewportSize());
+        return ansichtFuer(belegt_, ansichtsFlaeche());
     }
     return ansichtBei(belegt_, 1.0, QSize(mindestRand(0), mindestRand(0)));
 }
 
 void TZoomFenster::anordnen(const Ansicht& ansicht) {
     ansicht_ = ansicht;
+    if (aufschieben_) {
+        aufgeschoben_ = true;
+        return;
+    }
     widget()->setFixedSize(ansicht.groesse);
     ansichtAnwenden(ansicht);
 }
 
+void TZoomFenster::anordnungNachholen() {
+    aufschieben_ = false;
+    if (aufgeschoben_) {
+        aufgeschoben_ = false;
+        anordnen(ansicht_);
+    }
+}
+
+// The window paints at an expose event of its window (see eventFilter()) or at the update request that
+// follows update() or the updates being enabled again.
+bool TZoomFenster::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        anordnungNachholen();
+    }
+    return QScrollArea::event(event);
+}
+
 void TZoomFenster::anGroesseAnpassen() {
-    const Ansicht ansicht = ansichtFuer(belegt_, maximumViewportSize());
+    const Ansicht ansicht = ansichtFuer(belegt_, ansichtsFlaeche());
     if (ansicht != ansicht_) {
         anordnen(ansicht);
     }
@@ -218,14 +265,22 @@ void TZoomFenster::anGroesseAnpassen() {
 // there are scroll bars, and taking them into account would let them switch each other on and off.
 // QScrollArea measures its need for scroll bars in the area they leave, so it would keep bars it had
 // once the frame fits; where the frame fits the whole area, they are switched off here.
-void TZoomFenster::resizeEvent(QResizeEvent* event) {
+void TZoomFenster::flaecheAnpassen() {
     anGroesseAnpassen();
-    const QSize flaeche = maximumViewportSize();
+    const QSize flaeche = ansichtsFlaeche();
     const bool passt =
         flaeche.width() >= ansicht_.groesse.width() && flaeche.height() >= ansicht_.groesse.height();
     const Qt::ScrollBarPolicy rollen = passt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     setHorizontalScrollBarPolicy(rollen);
     setVerticalScrollBarPolicy(rollen);
+}
+
+// A size other than its normal bounds' is the window manager's answer, expected or not.
+void TZoomFenster::resizeEvent(QResizeEvent* event) {
+    if (vorhersage_ && normal_ && size() != normal_->size()) {
+        vorhersage_.reset();
+    }
+    flaecheAnpassen();
     QScrollArea::resizeEvent(event);
 }
 

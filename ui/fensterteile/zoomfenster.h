@@ -25,11 +25,17 @@ class TZoomFenster : public QScrollArea {
     Q_OBJECT
 
 public:
+    // When the window places its controls for a view: at once, or only before it first paints, for a
+    // window that is shown but paints later, so that the work comes after what the user sees first.
+    enum class Anordnung { sofort, vorDemMalen };
+
     // `belegt` is what the layout occupies, in its own coordinates. The window shows the frame that holds
     // the controls once it is given with setWidget(). `geometrie`, where the window's place and size are
     // known before it is shown, is taken at once, so that the layout is built for that size only once.
+    // For a window that maximiertOeffnen() opens under a window manager, it is the place and size the
+    // window manager is expected to give it maximised.
     explicit TZoomFenster(const QRect& belegt, const std::optional<QRect>& geometrie = std::nullopt,
-                          QWidget* parent = nullptr);
+                          Anordnung anordnung = Anordnung::sofort, QWidget* parent = nullptr);
 
     // Maximised from the start. `normal`, where a window manager looks after the window, are the bounds it
     // returns to when the user un-maximises it, every time it has been shown; without one, the window
@@ -40,6 +46,9 @@ public:
 
     // Shows the layout in this view. The window does this itself whenever its size changes.
     void anordnen(const Ansicht& ansicht);
+    // Places the controls now for a view that Anordnung::vorDemMalen has held back; nothing otherwise.
+    // From then on, anordnen() places them at once.
+    void anordnungNachholen();
     const Ansicht& ansicht() const { return ansicht_; }
     double faktor() const { return ansicht_.faktor; }
 
@@ -53,17 +62,28 @@ protected:
     // Whether the window's size was given as it was built.
     bool groesseBekannt() const { return groesseBekannt_; }
 
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    // The area the view follows: the window's own, or the one expected for it.
+    QSize ansichtsFlaeche() const;
     void anGroesseAnpassen();
+    void flaecheAnpassen();
     void normalGrenzenNehmen();
     void zustandBeobachten();
 
     QRect belegt_;
     std::optional<QRect> normal_;
+    // The size a window manager is expected to give the maximised window. It is shown with its normal
+    // bounds, which the window manager keeps to restore, and maximised only as it is mapped; meanwhile
+    // the layout stays laid out for this size, so that it is not laid out, nor its pictures prepared,
+    // for the normal bounds first. It holds until the window is given another size or is first exposed.
+    std::optional<QSize> vorhersage_;
     bool groesseBekannt_;
+    bool aufschieben_;          // until the window paints, anordnen() only keeps the view
+    bool aufgeschoben_ = false; // a view is held back
     Ansicht ansicht_;
     // The window system's side of the window, watched for its reports of the window's state.
     QPointer<QWindow> beobachtet_;

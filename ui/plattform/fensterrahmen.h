@@ -5,6 +5,7 @@
 // The frame a window manager puts round a window, learnt before the window is shown.
 
 #include <QMargins>
+#include <future>
 #include <optional>
 
 class QWidget;
@@ -16,5 +17,11 @@ namespace konzertina {
 // window if need be, as showing it would anyway. Nothing on other platforms, or when the window manager
 // does not offer that request or does not answer within a short time.
 std::optional<QMargins> rahmenErfragen(QWidget& fenster);
+
+// The same for a maximised top-level window of the program's, before any is made: what the window
+// manager would leave of its work area to such a window is that area less these widths. Nothing where
+// rahmenErfragen() would give nothing. The question is asked on a thread of its own where one can be
+// started, otherwise when the answer is first wanted; needs the application object.
+std::future<std::optional<QMargins>> maximiertenRahmenAnfragen();
 
 } // namespace konzertina
