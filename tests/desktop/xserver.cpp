@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xcomposite.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -155,18 +156,42 @@ void XServer::fensterManagerStarten(const std::filesystem::path& ordner) {
         }
     } probe{verbindung_,
             XCreateSimpleWindow(verbindung_, DefaultRootWindow(verbindung_), 0, 0, 1, 1, 0, 0, 0)};
-    const auto bis = std::chrono::steady_clock::now() + startFrist;
-    while (!fensterManagerDa() || !rahmenBeantwortet(probe.w)) {
-        if (const auto ende = fensterManager_->warten(Dauer(0))) {
-            throw std::runtime_error("openbox " + ende->beschreibung() +
-                                     " before it managed the screen; see " + protokoll.string());
+    const auto abwarten = [&](const std::function<bool()>& bedingung, const std::string& was) {
+        const auto bis = std::chrono::steady_clock::now() + startFrist;
+        while (!bedingung()) {
+            if (const auto ende = fensterManager_->warten(Dauer(0))) {
+                throw std::runtime_error("openbox " + ende->beschreibung() + " before it " + was + "; see " +
+                                         protokoll.string());
+            }
+            if (std::chrono::steady_clock::now() >= bis) {
+                throw std::runtime_error("openbox did not " + was + " within " +
+                                         std::to_string(startFrist.count()) + " ms; see " +
+                                         protokoll.string());
+            }
+            std::this_thread::sleep_for(nachsehen);
         }
-        if (std::chrono::steady_clock::now() >= bis) {
-            throw std::runtime_error("openbox did not manage the screen and answer within " +
-                                     std::to_string(startFrist.count()) + " ms; see " + protokoll.string());
-        }
-        std::this_thread::sleep_for(nachsehen);
+    };
+    abwarten([&] { return fensterManagerDa() && rahmenBeantwortet(probe.w); },
+             "managed the screen and answered");
+
+    // The first key that xdotool presses comes from the XTEST extension's keyboard device, and the server
+    // then gives its core keyboard that device's key map and tells every client that the map changed.
+    // openbox (3.6.1, on Debian 12 and 13) answers by taking its key grabs off each window and putting them
+    // back one binding after another; a chord that arrives meanwhile, such as Alt+Tab, finds no grab and
+    // goes to the window with the keyboard instead, as if openbox were not there. So that first key is
+    // pressed here, one that nothing is bound to, before any window of the program is open, and openbox is
+    // waited for until it has answered a request sent after it: it handles events in the order they come,
+    // the notice of the new key map first.
+    const Ergebnis taste =
+        ausfuehren(Start{{"xdotool", "key", "shift"}, {"DISPLAY=" + anzeige()}, {}}, startFrist);
+    if (!taste.ende || !taste.ende->erfolgreich()) {
+        throw std::runtime_error("xdotool key shift " +
+                                 (taste.ende ? taste.ende->beschreibung() : std::string("did not end")) +
+                                 ": " + taste.ausgabe);
     }
+    XDeleteProperty(verbindung_, probe.w, XInternAtom(verbindung_, "_NET_FRAME_EXTENTS", False));
+    XSync(verbindung_, False);
+    abwarten([&] { return rahmenBeantwortet(probe.w); }, "answered after the key map changed");
 }
 
 // A window manager that follows the desktop conventions names a window of its own on the root window, and

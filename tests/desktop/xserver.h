@@ -49,7 +49,8 @@ public:
     const std::string& anzeige() const { return xvfb_.anzeige(); }
 
     // Starts openbox on the server and returns once it manages the screen and handles the events that
-    // reach it: frames, stacking, focus, minimising and maximising as on a desktop. It runs until the server
+    // reach it: frames, stacking, focus, minimising and maximising as on a desktop; and once its key
+    // bindings stand on the key map that keys pressed through xdotool bring. It runs until the server
     // ends. Its configuration is the system's, its log and cache go to `ordner`.
     void fensterManagerStarten(const std::filesystem::path& ordner);
 
