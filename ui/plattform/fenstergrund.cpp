@@ -2,6 +2,7 @@
 
 #include "fenstergrund.h"
 
+#include "qtverbindung.h"
 #include "xantwort.h"
 
 #include <QColor>
@@ -45,11 +46,10 @@ const xcb_visualtype_t* visualVon(xcb_connection_t* c, xcb_visualid_t id) {
 } // namespace
 
 void fenstergrundSetzen(QWidget& fenster, const QColor& farbe) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !fenster.isWindow()) {
+    xcb_connection_t* c = qtVerbindung();
+    if (!c || !fenster.isWindow()) {
         return;
     }
-    xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(fenster.winId());
     const XAntwort<xcb_get_window_attributes_reply_t> attribute(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));

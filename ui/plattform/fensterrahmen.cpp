@@ -2,6 +2,7 @@
 
 #include "fensterrahmen.h"
 
+#include "qtverbindung.h"
 #include "xanfragen.h"
 #include "xantwort.h"
 
@@ -91,12 +92,6 @@ std::optional<QMargins> rahmenAnfragen(xcb_connection_t* c, const xcb_screen_t* 
     }
     return QMargins(static_cast<int>(breiten[0]), static_cast<int>(breiten[2]), static_cast<int>(breiten[1]),
                     static_cast<int>(breiten[3]));
-}
-
-// The program's own X connection, where Qt runs on X11 with one.
-xcb_connection_t* qtVerbindung() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace

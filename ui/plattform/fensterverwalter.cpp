@@ -2,6 +2,7 @@
 
 #include "fensterverwalter.h"
 
+#include "qtverbindung.h"
 #include "xantwort.h"
 
 #include <QGuiApplication>
@@ -79,20 +80,13 @@ bool stapeltDerCompositor() {
 }
 
 bool fensterverwalterLaeuft() {
-    // The offscreen platform offers the X11 interface too, without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) {
-        return true;
-    }
-    return x11FensterverwalterLaeuft(x11->connection());
+    xcb_connection_t* c = qtVerbindung();
+    return !c || x11FensterverwalterLaeuft(c);
 }
 
 bool xOhneCompositor() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) {
-        return false;
-    }
-    return !x11CompositorLaeuft(x11->connection());
+    xcb_connection_t* c = qtVerbindung();
+    return c && !x11CompositorLaeuft(c);
 }
 
 } // namespace konzertina

@@ -2,6 +2,7 @@
 
 #include "sichtbarkeit.h"
 
+#include "qtverbindung.h"
 #include "xantwort.h"
 
 #include <QGuiApplication>
@@ -33,11 +34,10 @@ xcb_window_t obersteEbene(xcb_connection_t* c, xcb_window_t fenster, xcb_window_
 } // namespace
 
 std::optional<bool> xTeilweiseSichtbar(const QWidget& fenster) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !fenster.isWindow() || !fenster.internalWinId()) {
+    xcb_connection_t* c = qtVerbindung();
+    if (!c || !fenster.isWindow() || !fenster.internalWinId()) {
         return std::nullopt;
     }
-    xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(fenster.internalWinId());
     const XAntwort<xcb_get_window_attributes_reply_t> eigene(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
